@@ -1,0 +1,20 @@
+# One warning set for every target of ours; AMOUNTS adds the conversion warnings where scaled
+# amounts are handled, so a silent narrowing of an amount never compiles.
+function(abaquo_warnings target)
+    cmake_parse_arguments(ARG "AMOUNTS" "" "" ${ARGN})
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wimplicit-fallthrough -Wsuggest-override
+        -Wnon-virtual-dtor -Werror)
+    if(ARG_AMOUNTS)
+        target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion)
+    endif()
+endfunction()
+
+# Adds the layer folders and test folders that exist, in dependency order.
+function(abaquo_add_existing_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()
