@@ -10,10 +10,12 @@ function(abaquo_warnings target)
     endif()
 endfunction()
 
-# Adds the layer folders and test folders that exist, in dependency order.
+# Adds the layer folders and test folders that exist, in dependency order; ABAQUO_SKIP_LAYERS names
+# folders to leave out, so that one layer can be built while another is being rewritten.
+set(ABAQUO_SKIP_LAYERS "" CACHE STRING "Layer folders to leave out of the build")
 function(abaquo_add_existing_subdirectories)
     foreach(dir ${ARGN})
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt AND NOT dir IN_LIST ABAQUO_SKIP_LAYERS)
             add_subdirectory(${dir})
         endif()
     endforeach()
