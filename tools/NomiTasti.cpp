@@ -13,20 +13,46 @@ struct TNome {
 
 // Punctuation keys have no number in the key table; they matter only by their character.
 constexpr std::array<TNome, 40> Nomi = {{
-    {"space", Vk::Spazio, ' '},     {"Return", Vk::Invio, '\r'},   {"KP_Enter", Vk::Invio, '\r'},
-    {"BackSpace", Vk::Back, '\b'},  {"Tab", Vk::Tab, '\t'},        {"Escape", Vk::Esc, '\x1b'},
-    {"Prior", Vk::PagSu, 0},        {"Page_Up", Vk::PagSu, 0},     {"Next", Vk::PagGiu, 0},
-    {"Page_Down", Vk::PagGiu, 0},   {"End", Vk::Fine, 0},          {"Home", Vk::Inizio, 0},
-    {"Left", Vk::Sinistra, 0},      {"Up", Vk::Su, 0},             {"Right", Vk::Destra, 0},
-    {"Down", Vk::Giu, 0},           {"Insert", Vk::Ins, 0},        {"Delete", Vk::Canc, 0},
-    {"KP_Add", Vk::TnPiu, '+'},     {"KP_Subtract", Vk::TnMeno, '-'},
-    {"KP_Multiply", Vk::TnPer, '*'}, {"KP_Divide", Vk::TnDiviso, '/'},
-    {"comma", Vk::Altro, ','},      {"period", Vk::Altro, '.'},    {"plus", Vk::Altro, '+'},
-    {"minus", Vk::Altro, '-'},      {"asterisk", Vk::Altro, '*'},  {"slash", Vk::Altro, '/'},
-    {"colon", Vk::Altro, ':'},      {"semicolon", Vk::Altro, ';'}, {"equal", Vk::Altro, '='},
-    {"percent", Vk::Altro, '%'},    {"less", Vk::Altro, '<'},      {"greater", Vk::Altro, '>'},
-    {"apostrophe", Vk::Altro, '\''}, {"question", Vk::Altro, '?'}, {"exclam", Vk::Altro, '!'},
-    {"underscore", Vk::Altro, '_'}, {"numbersign", Vk::Altro, '#'}, {"dollar", Vk::Altro, '$'},
+    {"space", Vk::Spazio, ' '},
+    {"Return", Vk::Invio, '\r'},
+    {"KP_Enter", Vk::Invio, '\r'},
+    {"BackSpace", Vk::Back, '\b'},
+    {"Tab", Vk::Tab, '\t'},
+    {"Escape", Vk::Esc, '\x1b'},
+    {"Prior", Vk::PagSu, 0},
+    {"Page_Up", Vk::PagSu, 0},
+    {"Next", Vk::PagGiu, 0},
+    {"Page_Down", Vk::PagGiu, 0},
+    {"End", Vk::Fine, 0},
+    {"Home", Vk::Inizio, 0},
+    {"Left", Vk::Sinistra, 0},
+    {"Up", Vk::Su, 0},
+    {"Right", Vk::Destra, 0},
+    {"Down", Vk::Giu, 0},
+    {"Insert", Vk::Ins, 0},
+    {"Delete", Vk::Canc, 0},
+    {"KP_Add", Vk::TnPiu, '+'},
+    {"KP_Subtract", Vk::TnMeno, '-'},
+    {"KP_Multiply", Vk::TnPer, '*'},
+    {"KP_Divide", Vk::TnDiviso, '/'},
+    {"comma", Vk::Altro, ','},
+    {"period", Vk::Altro, '.'},
+    {"plus", Vk::Altro, '+'},
+    {"minus", Vk::Altro, '-'},
+    {"asterisk", Vk::Altro, '*'},
+    {"slash", Vk::Altro, '/'},
+    {"colon", Vk::Altro, ':'},
+    {"semicolon", Vk::Altro, ';'},
+    {"equal", Vk::Altro, '='},
+    {"percent", Vk::Altro, '%'},
+    {"less", Vk::Altro, '<'},
+    {"greater", Vk::Altro, '>'},
+    {"apostrophe", Vk::Altro, '\''},
+    {"question", Vk::Altro, '?'},
+    {"exclam", Vk::Altro, '!'},
+    {"underscore", Vk::Altro, '_'},
+    {"numbersign", Vk::Altro, '#'},
+    {"dollar", Vk::Altro, '$'},
 }};
 
 // What Shift makes of the unshifted keys of a US layout.
@@ -40,7 +66,8 @@ char ConShift(char C) {
 
 std::optional<TTastoLetto> Base(std::string_view Nome, char KeypadDecimale) {
     TTastoLetto Tasto;
-    if (Nome.size() == 1 && ((Nome[0] >= 'a' && Nome[0] <= 'z') || (Nome[0] >= 'A' && Nome[0] <= 'Z'))) {
+    if (Nome.size() == 1 &&
+        ((Nome[0] >= 'a' && Nome[0] <= 'z') || (Nome[0] >= 'A' && Nome[0] <= 'Z'))) {
         const bool Maiuscola = Nome[0] <= 'Z';
         Tasto.CodiceTasto = Vk::LetteraA + (Maiuscola ? Nome[0] - 'A' : Nome[0] - 'a');
         Tasto.Modificatori.Shift = Maiuscola;

@@ -66,7 +66,7 @@ void TCambio::AggiornaLinea(Importo Valore, int CifreDecimali, const TSeparatori
         Linea.ValPrinc = Diretta ? Coppia.Valuta_Primaria : Coppia.Valuta_Secondaria;
         Linea.ValSec = Diretta ? Coppia.Valuta_Secondaria : Coppia.Valuta_Primaria;
     }
-    TRisultatoConversione Esito = Converti_Valore(Conversioni, Numero_conversione,
-                                                  Tipo_conversione, Valore, CifreDecimali, Sep);
+    TRisultatoConversione Esito = Converti_Valore(Conversioni, Numero_conversione, Tipo_conversione,
+                                                  Valore, CifreDecimali, Sep);
     Linea.RisultatoConv = Esito.Risultato == 1 ? std::move(Esito.Testo) : TESTO_ERRORE_CONVERSIONE;
 }

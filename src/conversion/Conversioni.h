@@ -1,6 +1,7 @@
 #pragma once
-// The five exchange pairs, the active pair and direction, and the conversion of the displayed amount
-// for the conversion line. The layout of the display for the line shown or hidden is the window's.
+// The five exchange pairs, the active pair and direction, and the conversion of the displayed
+// amount for the conversion line. The layout of the display for the line shown or hidden is the
+// window's.
 
 #include "core/Importo.h"
 #include "core/LineaConversione.h"

@@ -7,8 +7,7 @@ Importo InImporto(long double X) {
     constexpr long double Limite = 9223372036854775808.0L;
     const long double R = std::nearbyintl(X);
     if (!(R >= -Limite && R < Limite))
-        throw ErroreAritmetico(TipoErroreAritmetico::OperazioneNonValida,
-                               "Operazione non valida");
+        throw ErroreAritmetico(TipoErroreAritmetico::OperazioneNonValida, "Operazione non valida");
     return static_cast<Importo>(R);
 }
 

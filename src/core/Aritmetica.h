@@ -26,7 +26,9 @@ private:
 };
 
 // Every 64-bit amount converts exactly into the 64-bit mantissa.
-inline long double Esteso(Importo V) { return static_cast<long double>(V); }
+inline long double Esteso(Importo V) {
+    return static_cast<long double>(V);
+}
 
 // Rounds to nearest, ties to even; a value outside the signed 64-bit range (or not a number) is an
 // invalid operation.

@@ -59,15 +59,23 @@ bool TCalcolatrice::SeparatoreDecimale(char Tasto) const {
 
 void TCalcolatrice::EseguiComando(char Tasto, std::uint16_t Codice) {
     const Importo X0 = Valore_visualizzato_;
-    if (Tasto == 'x') Tasto = '*';
-    else if (Tasto == ':') Tasto = '/';
+    if (Tasto == 'x')
+        Tasto = '*';
+    else if (Tasto == ':')
+        Tasto = '/';
     try {
-        if (Tasto >= '0' && Tasto <= '9') Cifra(Tasto - '0');
-        else if (SeparatoreDecimale(Tasto)) Separatore();
-        else if (TastoOperatore(Tasto)) Operatore(Tasto);
-        else if (Tasto == '=') Uguale();
-        else if (Tasto == '%') Percentuale(X0);
-        else if (Tasto == ' ') Cancella();
+        if (Tasto >= '0' && Tasto <= '9')
+            Cifra(Tasto - '0');
+        else if (SeparatoreDecimale(Tasto))
+            Separatore();
+        else if (TastoOperatore(Tasto))
+            Operatore(Tasto);
+        else if (Tasto == '=')
+            Uguale();
+        else if (Tasto == '%')
+            Percentuale(X0);
+        else if (Tasto == ' ')
+            Cancella();
 
         switch (Codice) {
         case cmdBackspace: CancellaCifra(); break;

@@ -9,7 +9,9 @@ namespace {
 
 // The scaled weight of one unit in the N-th decimal place: each step multiplies by 0,1 in extended
 // precision and rounds to nearest, which gives 1000, 100, 10 and 1 exactly.
-Importo PesoDecimale(Importo Peso) { return InImporto(Esteso(Peso) * 0.1L); }
+Importo PesoDecimale(Importo Peso) {
+    return InImporto(Esteso(Peso) * 0.1L);
+}
 
 Importo PesoPerDecimali(int N) {
     Importo Peso = UNITA;

@@ -1,6 +1,7 @@
 #pragma once
 // The second view of the displayed amount: the two currency names and the converted figure. The
-// engine owns the texts and asks the converter it is given to refresh them after every amount shown.
+// engine owns the texts and asks the converter it is given to refresh them after every amount
+// shown.
 
 #include "Importo.h"
 

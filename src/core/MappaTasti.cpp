@@ -8,7 +8,9 @@ TAzione Comando(char Tasto, std::uint16_t Codice) {
     return {TTipoAzione::Comando, Tasto, Codice, 0};
 }
 
-TAzione Azione(TTipoAzione Tipo) { return {Tipo, 0, 0, 0}; }
+TAzione Azione(TTipoAzione Tipo) {
+    return {Tipo, 0, 0, 0};
+}
 
 } // namespace
 

@@ -12,8 +12,8 @@ std::string TCalcolatrice::SimboloOperazione(std::int32_t K) const {
 void TCalcolatrice::Registra(std::int32_t K, Importo V) {
     while (Operazioni_.size() >= MASSIMO_OPERAZIONI)
         Operazioni_.pop_front();
-    Operazioni_.push_back({V, std::max(CifreSignificative(V), Cifre_decimali), K,
-                           SimboloOperazione(K)});
+    Operazioni_.push_back(
+        {V, std::max(CifreSignificative(V), Cifre_decimali), K, SimboloOperazione(K)});
 }
 
 void TCalcolatrice::CorreggiUltima(std::int32_t K) {

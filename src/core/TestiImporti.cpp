@@ -11,10 +11,14 @@ std::uint64_t Modulo(Importo V) {
     return V < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(V) : static_cast<std::uint64_t>(V);
 }
 
-bool Cifra(char C) { return C >= '0' && C <= '9'; }
+bool Cifra(char C) {
+    return C >= '0' && C <= '9';
+}
 
 // Blanks and control characters are every byte up to the blank; UTF-8 bytes are above it.
-bool Vuoto(char C) { return static_cast<unsigned char>(C) <= ' '; }
+bool Vuoto(char C) {
+    return static_cast<unsigned char>(C) <= ' ';
+}
 
 std::string_view Rifila(std::string_view T) {
     while (!T.empty() && Vuoto(T.front()))
@@ -82,8 +86,7 @@ bool Converti(std::string_view T, const TSeparatori& Sep, Importo& Valore) {
                 AltreNonNulle = true;
             }
             ++I;
-        } else if (!InDecimali && !Sep.Decimale.empty() &&
-                   T.substr(I).starts_with(Sep.Decimale)) {
+        } else if (!InDecimali && !Sep.Decimale.empty() && T.substr(I).starts_with(Sep.Decimale)) {
             InDecimali = true;
             I += Sep.Decimale.size();
         } else {
@@ -99,7 +102,8 @@ bool Converti(std::string_view T, const TSeparatori& Sep, Importo& Valore) {
     if (CifraSuccessiva > 5 || (CifraSuccessiva == 5 && (AltreNonNulle || Modulo % 2 == 1)))
         ++Modulo;
     if (Modulo > (Negativo ? Limite : Limite - 1)) return false;
-    Valore = Negativo ? static_cast<Importo>(std::uint64_t{0} - Modulo) : static_cast<Importo>(Modulo);
+    Valore =
+        Negativo ? static_cast<Importo>(std::uint64_t{0} - Modulo) : static_cast<Importo>(Modulo);
     return true;
 }
 

@@ -12,7 +12,9 @@ struct CasoMotore {
     int Decimali = 2;
 };
 
-void PrintTo(const CasoMotore& Caso, std::ostream* Os) { *Os << Caso.Nome; }
+void PrintTo(const CasoMotore& Caso, std::ostream* Os) {
+    *Os << Caso.Nome;
+}
 
 class Motore : public testing::TestWithParam<CasoMotore> {};
 
@@ -34,8 +36,7 @@ const CasoMotore CasiMotore[] = {
     {"RepeatedEqualsDoesNothing", "5===", "5", "5,00|= 5,00|T"},
     {"EqualsAfterOperatorAmendsRow", "2+3+=", "5,00", "2,00|+ 3,00|= 5,00|T"},
     {"ChangeOfOperator", "100*+", "100", "100,00|+"},
-    {"ResultContinues", "2+3=*4=", "20,00",
-     "2,00|+ 3,00|= 5,00|T | 5,00|x 4,00|= 20,00|T"},
+    {"ResultContinues", "2+3=*4=", "20,00", "2,00|+ 3,00|= 5,00|T | 5,00|x 4,00|= 20,00|T"},
     {"ResultsRoundedBeforeUse", "1/3*3=", "0,99", nullptr},
     {"TiesToEvenBelowTenThousandths", "0,01*0,005=", "0,0000", nullptr, 4},
     {"TiesToEvenUpwards", "0,03*0,005=", "0,0002", nullptr, 4},
@@ -49,8 +50,7 @@ const CasoMotore CasiMotore[] = {
     {"AddThenRemoveVat", "100U120D", "100,00",
      "100,00|+ 20,00|Iva 20% 120,00|T | 120,00|- 20,00|Iva 20% 100,00|T"},
     {"AddVatAfterOperator", "100+U", "120,00", "100,00|+ 20,00|Iva 20% 120,00|T"},
-    {"AddVatComputesPending", "50+50U", "120,00",
-     "50,00|+ 50,00|+ 20,00|Iva 20% 120,00|T"},
+    {"AddVatComputesPending", "50+50U", "120,00", "50,00|+ 50,00|+ 20,00|Iva 20% 120,00|T"},
     {"RemoveVatRounds", "100D", "83,33", "100,00|- 16,67|Iva 20% 83,33|T"},
     {"ChangeSignOfZero", "S", "-0,00", ""},
     {"ChangeSignThenDigits", "S5", "-5", ""},
@@ -71,14 +71,16 @@ const CasoMotore CasiMotore[] = {
     {"RepeatMinus", "10---", "-10,00", nullptr},
     {"RepeatDivide", "2///", "0,50", nullptr},
     {"FourteenDigitsAtMost", "999999999999999", "99.999.999.999.999", ""},
-    {"NoDigitAfterTenToTheThirteen", "10000000000000" "5", "10.000.000.000.000", ""},
+    {"NoDigitAfterTenToTheThirteen",
+     "10000000000000"
+     "5",
+     "10.000.000.000.000", ""},
     {"FourDecimalsAtMost", "1,23456", "1,2345", ""},
     {"SecondSeparatorIgnored", "1,,5", "1,5", ""},
     {"TypedDecimalsShown", "1,50", "1,50", ""},
     {"SeparatorNotShownBeforeDecimal", "1,", "1", ""},
     {"TypedZeroHasNoDecimals", "0", "0", ""},
-    {"SeparatorAfterEqualsCarriesResult", "2+3=,5", "0,5",
-     "2,00|+ 3,00|= 5,00|T 5,00| |"},
+    {"SeparatorAfterEqualsCarriesResult", "2+3=,5", "0,5", "2,00|+ 3,00|= 5,00|T 5,00| |"},
     {"DigitAfterEqualsOnlyEmptyRow", "2+3=7", "7", "2,00|+ 3,00|= 5,00|T |"},
     {"SeparatorAfterPercentRecordsNothing", "50%,5", "0,5", "50,00|% 50,00|T"},
     {"NewNumberAfterNegativeIsPositive", "5S+,5", "0,5", "-5,00|+"},

@@ -23,10 +23,10 @@ void VerificaInvarianti(const TMotoreDiProva& M, const std::string& Storia) {
     } else {
         if (C.Valore_visualizzato() == 0 && Testo.starts_with("-")) Testo.erase(0, 1);
         const auto Separatore = Testo.find(C.Separatori.Decimale);
-        const int Decimali = Separatore == std::string::npos
-                                 ? 0
-                                 : static_cast<int>(Testo.size() - Separatore -
-                                                    C.Separatori.Decimale.size());
+        const int Decimali =
+            Separatore == std::string::npos
+                ? 0
+                : static_cast<int>(Testo.size() - Separatore - C.Separatori.Decimale.size());
         ASSERT_EQ(FormattaValore(Decimali, C.Valore_visualizzato(), C.Separatori).Testo, Testo)
             << Storia;
     }

@@ -5,8 +5,12 @@
 
 namespace {
 
-TAzione Cmd(char Tasto, std::uint16_t Codice = 0) { return {TTipoAzione::Comando, Tasto, Codice}; }
-TAzione Win(TTipoAzione Tipo, int Decimali = 0) { return {Tipo, 0, 0, Decimali}; }
+TAzione Cmd(char Tasto, std::uint16_t Codice = 0) {
+    return {TTipoAzione::Comando, Tasto, Codice};
+}
+TAzione Win(TTipoAzione Tipo, int Decimali = 0) {
+    return {Tipo, 0, 0, Decimali};
+}
 
 struct CasoTasto {
     const char* Nome;
@@ -30,7 +34,11 @@ TEST(MappaTasti, KeyPressesBecomeCommandsOrWindowActions) {
         {"Space clears", Vk::Spazio, Nessuno, ' ', {Cmd(' ')}},
         {"Delete clears, its character dropped", Vk::Canc, Nessuno, '\x7f', {Cmd(' ')}},
         {"Enter is equals", Vk::Invio, Nessuno, '\r', {Cmd('=')}},
-        {"BackSpace acts in both steps", Vk::Back, Nessuno, '\b', {Cmd(0, cmdBackspace), Cmd('\b')}},
+        {"BackSpace acts in both steps",
+         Vk::Back,
+         Nessuno,
+         '\b',
+         {Cmd(0, cmdBackspace), Cmd('\b')}},
         {"PageUp adds VAT", Vk::PagSu, Nessuno, std::nullopt, {Cmd(0, cmdAggIVA)}},
         {"PageDown removes VAT", Vk::PagGiu, Nessuno, std::nullopt, {Cmd(0, cmdTogliIVA)}},
         {"End changes sign", Vk::Fine, Nessuno, std::nullopt, {Cmd(0, cmdCambioSegno)}},
@@ -48,7 +56,10 @@ TEST(MappaTasti, KeyPressesBecomeCommandsOrWindowActions) {
         {"Ctrl+C copies", 'C', Ctrl, '\x03', {Win(TTipoAzione::Copia), Cmd('\x03')}},
         {"Ctrl+V pastes", 'V', Ctrl, '\x16', {Win(TTipoAzione::Incolla), Cmd('\x16')}},
         {"Ctrl+X cuts", 'X', Ctrl, '\x18', {Win(TTipoAzione::Taglia), Cmd('\x18')}},
-        {"Ctrl+Shift+C copies too", 'C', {true, true, false}, '\x03',
+        {"Ctrl+Shift+C copies too",
+         'C',
+         {true, true, false},
+         '\x03',
          {Win(TTipoAzione::Copia), Cmd('\x03')}},
         {"Esc exits", Vk::Esc, Nessuno, '\x1b', {Win(TTipoAzione::Esci)}},
         {"less", Vk::Altro, Shift, '<', {Win(TTipoAzione::ColorePrecedente)}},

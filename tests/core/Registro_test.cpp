@@ -47,11 +47,13 @@ TEST(Registro, UnformattableRowShowsNonConvertibile) {
 TEST(Registro, SymbolsOfEveryKind) {
     const TParoleOperazioni Inglese{"Tax ", "Copy", "Paste", "Cut"};
     const std::pair<std::int32_t, const char*> Casi[] = {
-        {opVuota, ""},         {opPiu, "+"},         {opMeno, "-"},       {opPer, "x"},
-        {opDiviso, ":"},       {opCambioSegno, "+/-"}, {opUguale, "="},   {opAggIVA, "Tax 4,5%"},
-        {opTogliIVA, "Tax 4,5%"}, {opCancella, "C"}, {opCancellaTutto, "C"}, {opIndietro, "<-"},
-        {opCopia, "Copy"},     {opIncolla, "Paste"}, {opTaglia, "Cut"},   {opNessuna, ""},
-        {opRiporto, ""},       {opPercentuale, "%"}, {opTotale, "T"},     {opErrore, "<Err>"},
+        {opVuota, ""},     {opPiu, "+"},           {opMeno, "-"},
+        {opPer, "x"},      {opDiviso, ":"},        {opCambioSegno, "+/-"},
+        {opUguale, "="},   {opAggIVA, "Tax 4,5%"}, {opTogliIVA, "Tax 4,5%"},
+        {opCancella, "C"}, {opCancellaTutto, "C"}, {opIndietro, "<-"},
+        {opCopia, "Copy"}, {opIncolla, "Paste"},   {opTaglia, "Cut"},
+        {opNessuna, ""},   {opRiporto, ""},        {opPercentuale, "%"},
+        {opTotale, "T"},   {opErrore, "<Err>"},
     };
     for (const auto& [Codice, Simbolo] : Casi)
         EXPECT_EQ(SimboloOperazione(Codice, Inglese, 45000, SeparatoriItaliani), Simbolo) << Codice;

@@ -19,10 +19,9 @@ struct CasoArrotonda {
 
 TEST(ArrotondaValore, HalfAwayFromZeroAtTheDecimalsShown) {
     const CasoArrotonda Casi[] = {
-        {2, 12350, 1, 12400},   {2, -12350, 1, -12400}, {2, 12349, 1, 12300},
-        {2, 9950, 1, 10000},    {0, 25000, 1, 30000},   {0, -25000, 1, -30000},
-        {0, 4999, 1, 0},        {4, 12345, 1, 12345},   {3, -15, 1, -20},
-        {5, 12345, -1, 0},      {-1, 12345, -1, 0},     {0, Massimo, -2, 0},
+        {2, 12350, 1, 12400},   {2, -12350, 1, -12400}, {2, 12349, 1, 12300}, {2, 9950, 1, 10000},
+        {0, 25000, 1, 30000},   {0, -25000, 1, -30000}, {0, 4999, 1, 0},      {4, 12345, 1, 12345},
+        {3, -15, 1, -20},       {5, 12345, -1, 0},      {-1, 12345, -1, 0},   {0, Massimo, -2, 0},
         {4, Minimo, 1, Minimo}, {0, Minimo, -2, 0},
     };
     for (const CasoArrotonda& Caso : Casi) {
@@ -126,17 +125,22 @@ TEST(TestoInValore, EnglishSeparatorsAndAMultiByteSeparator) {
     EXPECT_EQ(TestoInValore(2, "12,5", SeparatoriInglesi).Risultato, -9);
     EXPECT_EQ(TestoInValore(5, "12,5", SeparatoriInglesi).Valore, 125000);
     const TSeparatori Arabi{"\xd9\xab", "\xd9\xac"}; // U+066B and U+066C
-    EXPECT_EQ(TestoInValore(5, "1\xd9\xab" "5", Arabi).Valore, 15000);
+    EXPECT_EQ(TestoInValore(5,
+                            "1\xd9\xab"
+                            "5",
+                            Arabi)
+                  .Valore,
+              15000);
     EXPECT_EQ(TestoInValore(5, "1,5", Arabi).Valore, 15000);
 }
 
 TEST(TestoInIntero, WholeNumbersOfThirtyTwoBits) {
     const std::tuple<const char*, int, std::int32_t> Casi[] = {
-        {" 3 ", 1, 3},         {"+3", 1, 3},
-        {"3a", -2, 0},         {"", -1, 0},
-        {"-1", 1, -1},         {"1-", -2, 0},
-        {"+", -3, 0},          {"2147483647", 1, 2147483647},
-        {"2147483648", -3, 0}, {"-2147483648", 1, std::numeric_limits<std::int32_t>::min()},
+        {" 3 ", 1, 3},          {"+3", 1, 3},
+        {"3a", -2, 0},          {"", -1, 0},
+        {"-1", 1, -1},          {"1-", -2, 0},
+        {"+", -3, 0},           {"2147483647", 1, 2147483647},
+        {"2147483648", -3, 0},  {"-2147483648", 1, std::numeric_limits<std::int32_t>::min()},
         {"-2147483649", -3, 0}, {"99999999999999999999", -3, 0},
     };
     for (const auto& [Testo, Risultato, Valore] : Casi) {
