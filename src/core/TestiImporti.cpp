@@ -147,7 +147,8 @@ TTestoFormattato FormattaValore(int N, Importo V, const TSeparatori& Sep) {
 
 std::string TestoSemplice(Importo V, const TSeparatori& Sep) {
     const std::uint64_t M = Modulo(V);
-    std::string Testo = (V < 0 ? "-" : "") + std::to_string(M / 10000);
+    std::string Testo = V < 0 ? "-" : "";
+    Testo += std::to_string(M / 10000);
     if (M % 10000 != 0) {
         std::string Frazione = std::to_string(10000 + M % 10000).substr(1);
         while (Frazione.back() == '0')
