@@ -1,0 +1,96 @@
+#pragma once
+// Every text that changes with the interface language, one record per window, so that a window's
+// Imposta_Lingua applies its record in one call. Error box texts stay Italian and live with the
+// code that raises them.
+
+#include "config/Lingue.h"
+#include "core/Importo.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct TTestiCalcolatrice {
+    std::string_view imgNastro_Hint;
+    std::string_view imgCopia_Hint;
+    std::string_view imgIncolla_Hint;
+    std::string_view imgMail_Hint;
+    std::string_view imgCambioConv_Hint;
+    std::string_view btnCe_Hint;
+    std::string_view btnBack_Hint;
+    std::string_view btnCambioSegno_Hint;
+    std::string_view btnProp_Hint;
+    std::string_view btnHelp_Hint;
+    std::string_view Dimensione_Hint; // imgChiuso, imgAperto, imgSenzaBanner
+    std::string_view imgTopMost_Hint;
+    std::string_view imgNormal_Hint;
+    std::string_view imgMinimize_Hint;
+    // The VAT buttons' hints are these fragments around the current rate.
+    std::string_view btnAggIVA_Hint_Prima;
+    std::string_view btnAggIVA_Hint_Dopo;
+    std::string_view btnTogliIVA_Hint_Prima;
+    std::string_view btnTogliIVA_Hint_Dopo;
+    int Contesto_Guida;
+    std::string_view Domanda_Uscita;
+    std::string_view Etichetta_IVA; // followed by the rate and "%"
+    std::string_view Etichetta_Copia;
+    std::string_view Etichetta_Incolla;
+    std::string_view Etichetta_Taglia;
+    // Names of the hidden images holding the VAT buttons' faces in this language.
+    std::string_view btnAggIVA_Faccia;
+    std::string_view btnTogliIVA_Faccia;
+};
+
+struct TTestiCambio {
+    std::string_view Caption;
+    std::string_view btnChiudi_Caption;
+    std::string_view lblIva_Caption;
+    std::string_view lblCifreDec_Caption;
+    std::string_view lblColorazioni_Caption; // written only while the label is visible
+    std::string_view lblLingua_Caption;      // likewise
+    std::string_view lblCambi_Caption;
+    std::string_view chkConversione_Caption;
+    std::string_view chkConfermaESC_Caption;
+    std::string_view lblInfo_Caption;
+    std::array<std::string_view, 4> dbsgCambi_Intestazioni;
+};
+
+struct TTestiNastro {
+    std::string_view Caption;
+    std::string_view btnPulisci_Caption;
+    std::string_view btnPulisci_Hint;
+    std::string_view btnCopia_Caption;
+    std::string_view btnCopia_Hint;
+    std::string_view btnStampa_Caption;
+    std::string_view btnStampa_Hint;
+    std::string_view btnChiudi_Caption;
+    std::string_view btnChiudi_Hint;
+};
+
+struct TTestiEMail {
+    std::string_view lblTitolo_Caption;
+    std::string_view btnChiudi_Caption;
+    std::string_view hglInviaEMail_Caption;
+    std::span<const std::string_view> Memo_Righe;
+    std::span<const std::string_view> Corpo_Righe; // each sent followed by CR LF
+};
+
+const TTestiCalcolatrice& Testi_Calcolatrice(TLingua Lingua);
+const TTestiCambio& Testi_Cambio(TLingua Lingua);
+const TTestiNastro& Testi_Nastro(TLingua Lingua);
+const TTestiEMail& Testi_EMail(TLingua Lingua);
+
+// The VAT buttons' hints for a rate, written as TestoSemplice writes it.
+std::string Hint_AggIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA,
+                        const TSeparatori& Sep);
+std::string Hint_TogliIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA,
+                          const TSeparatori& Sep);
+
+// The recommendation e-mail's text: the body lines, each with CR LF, then the download address.
+std::string Corpo_EMail(const TTestiEMail& Testi, std::string_view LINK_E_MAIL);
+
+// Texts that stay the same in both languages.
+inline constexpr std::string_view HINT_CHIUDE_LA_FINESTRA = "Chiude la finestra";
+inline constexpr std::string_view CAPTION_PERCENTUALE = "%";
+inline constexpr std::string_view CAPTION_EMAIL = "E-mail";
