@@ -1,0 +1,7 @@
+#include "platform/LinguaSistema.h"
+
+#include <QLocale>
+
+std::string Lingua_Utente() {
+    return QLocale::languageToCode(QLocale::system().language()).toStdString();
+}
