@@ -142,7 +142,8 @@ void TStringGrid::setRowCount(int n) {
 void TStringGrid::setFixedCols(int n) {
     FixedCols_ = std::clamp(n, 0, colCount() - 1);
     Col_ = std::max(Col_, FixedCols_);
-    LeftCol_ = std::max(LeftCol_, FixedCols_);
+    LeftCol_ = FixedCols_;
+    horizontalScrollBar()->setValue(0);
     Aggiorna_Barre();
     viewport()->update();
 }
@@ -150,7 +151,8 @@ void TStringGrid::setFixedCols(int n) {
 void TStringGrid::setFixedRows(int n) {
     FixedRows_ = std::clamp(n, 0, rowCount() - 1);
     Row_ = std::max(Row_, FixedRows_);
-    TopRow_ = std::max(TopRow_, FixedRows_);
+    TopRow_ = FixedRows_;
+    verticalScrollBar()->setValue(0);
     Aggiorna_Barre();
     viewport()->update();
 }
