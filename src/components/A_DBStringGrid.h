@@ -27,7 +27,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     bool Cursore_A_Destra() const;

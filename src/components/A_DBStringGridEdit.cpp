@@ -28,20 +28,6 @@ bool TA_InplaceEdit::Cursore_A_Sinistra() const {
     return Inizio == 0 && (Lunghezza == 0 || Lunghezza == text().size());
 }
 
-bool TA_InplaceEdit::event(QEvent* e) {
-    // Tab reaches the editor only when the grid takes it; otherwise it moves the focus on.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
-            Griglia_->options().testFlag(TOpzioneGriglia::Tabs)) {
-            keyPressEvent(k);
-            return true;
-        }
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return QLineEdit::event(e);
-    }
-    return TInplaceEditor::event(e);
-}
-
 void TA_InplaceEdit::keyPressEvent(QKeyEvent* e) {
     const auto m = e->modifiers();
     const bool Sempre = Griglia_->options().testFlag(TOpzioneGriglia::AlwaysShowEditor);

@@ -29,8 +29,8 @@ void TInplaceEditor::Carica_Testo(const QString& Testo) {
 }
 
 bool TInplaceEditor::event(QEvent* e) {
-    // Tab must reach keyPressEvent instead of moving the focus to the next widget.
-    if (e->type() == QEvent::KeyPress) {
+    // Tab reaches keyPressEvent only when the grid takes it; otherwise it moves the focus on.
+    if (e->type() == QEvent::KeyPress && Griglia_->options().testFlag(TOpzioneGriglia::Tabs)) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
             keyPressEvent(k);
