@@ -205,3 +205,8 @@ std::string Corpo_EMail(const TTestiEMail& Testi, std::string_view LINK_E_MAIL) 
     Corpo += LINK_E_MAIL;
     return Corpo;
 }
+
+TParoleOperazioni Parole_Operazioni(const TTestiCalcolatrice& Testi) {
+    return {std::string(Testi.Etichetta_IVA), std::string(Testi.Etichetta_Copia),
+            std::string(Testi.Etichetta_Incolla), std::string(Testi.Etichetta_Taglia)};
+}

@@ -5,6 +5,7 @@
 
 #include "config/Lingue.h"
 #include "core/Importo.h"
+#include "core/Operazioni.h"
 
 #include <array>
 #include <span>
@@ -86,6 +87,9 @@ std::string Hint_AggIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA
                         const TSeparatori& Sep);
 std::string Hint_TogliIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA,
                           const TSeparatori& Sep);
+
+// The words the tape's symbols carry, for the engine.
+TParoleOperazioni Parole_Operazioni(const TTestiCalcolatrice& Testi);
 
 // The recommendation e-mail's text: the body lines, each with CR LF, then the download address.
 std::string Corpo_EMail(const TTestiEMail& Testi, std::string_view LINK_E_MAIL);

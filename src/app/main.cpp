@@ -1,0 +1,60 @@
+// Abaquo: the application object, the command line, the platform services and the event loop.
+
+#include "config/TabellaRisorse.h"
+#include "platform/Appunti.h"
+#include "platform/ArchivioFile.h"
+#include "platform/Browser.h"
+#include "platform/Dialoghi.h"
+#include "platform/Guida.h"
+#include "platform/LinguaSistema.h"
+#include "platform/Schermo.h"
+#include "platform/Separatori.h"
+#include "platform/Servizi.h"
+#include "ui/FCalcolatrice.h"
+#include "ui/Immagini.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char** argv) {
+    QApplication Applicazione(argc, argv);
+    QApplication::setApplicationName("abaquo");
+    QApplication::setApplicationDisplayName("Abaquo");
+    QApplication::setApplicationVersion(ABAQUO_VERSIONE);
+    QApplication::setOrganizationName("Verlumi");
+    QApplication::setWindowIcon(QIcon(Immagine_Programma("abaquo", {64, 64})));
+
+    QCommandLineParser Riga;
+    Riga.setApplicationDescription("A desk adding machine with its paper tape.");
+    Riga.addHelpOption();
+    Riga.addVersionOption();
+    const QCommandLineOption Mostrata(
+        "shown", "Start with the window restored instead of minimized (for desktops without a "
+                 "taskbar).");
+    Riga.addOption(Mostrata);
+    Riga.process(Applicazione);
+
+    TDialoghiQt Dialoghi;
+    TAppuntiQt Appunti;
+    TSchermoQt Schermo;
+    TArchivioFile Archivio(Percorso_Impostazioni_Predefinito());
+    TBrowserXdg Browser;
+    TGuidaHtml Guida(Browser);
+    TServizi Servizi{Dialoghi,
+                     Appunti,
+                     Schermo,
+                     Archivio,
+                     Browser,
+                     Guida,
+                     Separatori_Sistema(),
+                     Lingua_Utente(),
+                     Leggi_Righe(Risorsa_Configurazione)};
+
+    TfrmCalcolatrice Finestra(Servizi);
+    if (Finestra.Esci_on()) return 0;
+    if (Riga.isSet(Mostrata))
+        Finestra.show();
+    else
+        Finestra.showMinimized();
+    return QApplication::exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The user's regional decimal and thousands separators, handed to the engine as plain values.
+
+#include "core/Importo.h"
+
+TSeparatori Separatori_Sistema();

@@ -1,0 +1,234 @@
+// The main window's widgets, at their places and sizes at 96 dots per inch.
+
+#include "FCalcolatrice.h"
+#include "Immagine.h"
+#include "Immagini.h"
+#include "Tastiera.h"
+
+#include "components/A_DBStringGrid.h"
+#include "components/HighlightLabel.h"
+#include "core/Calcolatrice.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+QFont Carattere(int Punti, bool Grassetto) {
+    QFont Font(TA_DBStringGrid::FAMIGLIA_FONT);
+    Font.setPixelSize(static_cast<int>(std::lround(Punti * 96.0 / 72.0)));
+    Font.setBold(Grassetto);
+    return Font;
+}
+
+QLabel* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool Grassetto) {
+    auto* Label = new QLabel(Padre);
+    Label->setObjectName(Nome);
+    Label->setFont(Carattere(Punti, Grassetto));
+    Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label->setAccessibleName(Nome);
+    return Label;
+}
+
+TImmagine* Icona(QWidget* Padre, const char* Nome, QRect Posto, bool Mano = true) {
+    auto* Icona = new TImmagine(Padre);
+    Icona->setObjectName(Nome);
+    Icona->setGeometry(Posto);
+    Icona->setPixmap(Immagine_Programma(Nome, Posto.size()));
+    Icona->setAccessibleName(Nome);
+    if (Mano) Icona->setCursor(Qt::PointingHandCursor);
+    return Icona;
+}
+
+} // namespace
+
+void TfrmCalcolatrice::Crea_Componenti() {
+    setObjectName("frmCalcolatrice");
+    setWindowTitle("Calcolatrice");
+    setFont(Carattere(8, false));
+    setFixedSize(467, 218);
+
+    pnlGen = new QWidget(this);
+    pnlGen->setObjectName("pnlGen");
+    pnlGen->setGeometry(0, 2, 469, 117);
+
+    Crea_Display();
+    Crea_Tastiera();
+    Crea_Icone_Finestra();
+
+    imgBanner = new TImmagine(this);
+    imgBanner->setObjectName("imgBanner");
+    imgBanner->setGeometry(0, 156, 467, 62);
+    imgBanner->setAlignment(Qt::AlignCenter);
+    imgBanner->setCursor(Qt::PointingHandCursor);
+    connect(imgBanner, &TImmagine::Click, this,
+            [this] { Apri_Pagina_Web(QString::fromStdString(Configurazione.LINK_BANNER)); });
+
+    Timer.setInterval(INTERVALLO_TIMER_MS);
+    connect(&Timer, &QTimer::timeout, this, &TfrmCalcolatrice::TimerTimer);
+}
+
+void TfrmCalcolatrice::Crea_Display() {
+    pnlRisultato = new QFrame(pnlGen);
+    pnlRisultato->setObjectName("pnlRisultato");
+    pnlRisultato->setAccessibleName("pnlRisultato");
+    pnlRisultato->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pnlRisultato->setLineWidth(1);
+    pnlRisultato->setGeometry(2, 0, 303, 100);
+    pnlRisultato->setAutoFillBackground(true);
+    pnlRisultato->setBackgroundRole(QPalette::Base);
+    pnlRisultato->setFont(Carattere(10, true));
+    pnlRisultato->setFocusPolicy(Qt::StrongFocus);
+    pnlRisultato->installEventFilter(this);
+
+    pnlIcone = new QFrame(pnlRisultato);
+    pnlIcone->setObjectName("pnlIcone");
+    pnlIcone->setGeometry(1, 1, 20, 98);
+    pnlIcone->setAutoFillBackground(true);
+    pnlIcone->setBackgroundRole(QPalette::Button);
+    imgNastro = Icona(pnlIcone, "imgNastro", {2, 2, 16, 16});
+    imgCopia = Icona(pnlIcone, "imgCopia", {2, 21, 16, 16});
+    imgIncolla = Icona(pnlIcone, "imgIncolla", {2, 40, 16, 16});
+    imgMail = Icona(pnlIcone, "imgMail", {2, 59, 16, 16});
+    imgCambioConv = Icona(pnlIcone, "imgCambioConv", {2, 78, 16, 16});
+    const auto CopiaIcona = [this] {
+        Copia();
+        Esegui_Comando(0, 0);
+    };
+    connect(imgCopia, &TImmagine::Click, this, CopiaIcona);
+    connect(imgCopia, &TImmagine::DoppioClick, this, CopiaIcona);
+    connect(imgIncolla, &TImmagine::Click, this, [this] {
+        Incolla();
+        Esegui_Comando(0, 0);
+    });
+    connect(imgCambioConv, &TImmagine::Click, this, &TfrmCalcolatrice::imgCambioConvClick);
+    connect(imgCambioConv, &TImmagine::DoppioClick, this, &TfrmCalcolatrice::imgCambioConvClick);
+
+    dbsgRegInt = new TA_DBStringGrid(pnlRisultato);
+    dbsgRegInt->setObjectName("dbsgRegInt");
+    dbsgRegInt->setAccessibleName("dbsgRegInt");
+    dbsgRegInt->setGeometry(20, 0, 279, 54);
+    dbsgRegInt->setBorder(false);
+    dbsgRegInt->setScrollBars(TBarreScorrimento::Nessuna);
+    dbsgRegInt->setGridLineWidth(0);
+    dbsgRegInt->setFixedRows(0);
+    dbsgRegInt->setFixedCols(0);
+    dbsgRegInt->setOptions(TOpzioneGriglia::RowSelect);
+    dbsgRegInt->setColCount(2);
+    dbsgRegInt->setRowCount(3);
+    dbsgRegInt->setDefaultRowHeight(14);
+    dbsgRegInt->setColWidth(0, 229);
+    dbsgRegInt->setColWidth(1, 49);
+    dbsgRegInt->setFont(Carattere(8, false));
+    dbsgRegInt->setDefaultDrawing(false);
+    dbsgRegInt->setFocusPolicy(Qt::NoFocus);
+    dbsgRegInt->Colore_Testo_Sel = QColor(0x3F, 0x04, 0x04); // 263423 as a colour value
+    dbsgRegInt->Colore_Back_Sel = Qt::black;
+    dbsgRegInt->Colonna_espansa = 1;
+    dbsgRegInt->OnDrawCell = [this](TStringGrid*, int ACol, int ARow, const QRect& Rect,
+                                    TStatiCella) { dbsgRegIntDrawCell(ACol, ARow, Rect); };
+    dbsgRegInt->OnDblClick = [this](TStringGrid*) { Cambia_Dimensione(); };
+
+    lblRisultato = Etichetta(pnlRisultato, "lblRisultato", 12, true);
+    lblRisultato->setGeometry(22, 55, 229, 20);
+    lblRisultato->setAutoFillBackground(true);
+    lblValPrinc = Etichetta(pnlRisultato, "lblValPrinc", 9, false);
+    lblValPrinc->setGeometry(255, 59, 46, 16);
+    lblRisultatoConv = Etichetta(pnlRisultato, "lblRisultatoConv", 8, false);
+    lblRisultatoConv->setGeometry(22, 77, 229, 14);
+    lblValSec = Etichetta(pnlRisultato, "lblValSec", 8, false);
+    lblValSec->setGeometry(255, 77, 44, 14);
+    QPalette Grigio = lblRisultatoConv->palette();
+    Grigio.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    lblRisultatoConv->setPalette(Grigio);
+    lblValSec->setPalette(Grigio);
+    for (QLabel* Label : {lblRisultato, lblValPrinc, lblRisultatoConv, lblValSec})
+        Label->installEventFilter(this);
+
+    pnlSplash = new QFrame(pnlRisultato);
+    pnlSplash->setObjectName("pnlSplash");
+    pnlSplash->setGeometry(33, 24, 90, 52);
+    pnlSplash->setAutoFillBackground(true);
+    QPalette Bianco = pnlSplash->palette();
+    Bianco.setColor(QPalette::Window, Qt::white);
+    pnlSplash->setPalette(Bianco);
+    imgSplash = new QLabel(pnlSplash);
+    imgSplash->setObjectName("imgSplash");
+    imgSplash->setAlignment(Qt::AlignCenter);
+    pnlSplash->hide();
+}
+
+void TfrmCalcolatrice::Crea_Tastiera() {
+    pnlTastiera = new QWidget(pnlGen);
+    pnlTastiera->setObjectName("pnlTastiera");
+    pnlTastiera->setGeometry(308, 0, 160, 101);
+    for (const TPulsanteTastiera& Voce : Pulsanti_Tastiera()) {
+        auto* Bottone = new QToolButton(pnlTastiera);
+        Bottone->setObjectName(Voce.Nome);
+        Bottone->setAutoRaise(true);
+        Bottone->setFocusPolicy(Qt::NoFocus);
+        Bottone->setGeometry(Voce.Left, Voce.Top, Voce.Width, ALTEZZA_PULSANTE);
+        if (*Voce.Caption != '\0') {
+            Bottone->setText(Voce.Caption);
+            Bottone->setFont(Carattere(8, Voce.Caption == std::string_view("=")));
+            Bottone->setAccessibleName(Voce.Caption);
+        } else if (Voce.Tipo != TTipoPulsante::Codice || Voce.Codice == cmdBackspace ||
+                   Voce.Codice == cmdCambioSegno) {
+            // The VAT buttons get their faces with the language.
+            Bottone->setIcon(QIcon(Immagine_Programma(Voce.Nome, {16, 16})));
+            Bottone->setIconSize({16, 16});
+            Bottone->setAccessibleName(Voce.Nome);
+        }
+        const TPulsanteTastiera* V = &Voce;
+        connect(Bottone, &QToolButton::clicked, this, [this, V, Bottone] {
+            switch (V->Tipo) {
+            case TTipoPulsante::Carattere: // btn7Click
+                Esegui_Comando(Bottone->text().at(0).toLatin1(), 0);
+                break;
+            case TTipoPulsante::Tasto: Esegui_Comando(V->Tasto, 0); break;
+            case TTipoPulsante::Codice: Esegui_Comando(0, V->Codice); break;
+            case TTipoPulsante::Opzioni: Esegui_Azione({TTipoAzione::Opzioni}); break;
+            case TTipoPulsante::Guida: Apri_Guida(); break;
+            }
+        });
+        Pulsanti_[Voce.Nome] = Bottone;
+    }
+}
+
+void TfrmCalcolatrice::Crea_Icone_Finestra() {
+    hglLink = new THighlightLabel(pnlGen);
+    hglLink->setObjectName("hglLink");
+    hglLink->setGeometry(80, 101, 286, 13);
+    hglLink->setFont(Carattere(9, true));
+    hglLink->setAlignment(Qt::AlignCenter);
+    hglLink->Imposta_Colore_Testo(QColor(0, 0, 0x80));
+    hglLink->HighlightColor = Qt::red;
+    hglLink->setCursor(Qt::PointingHandCursor);
+    hglLink->setAccessibleName("hglLink");
+    hglLink->installEventFilter(this);
+
+    imgChiuso = Icona(pnlGen, "imgChiuso", {0, 101, 16, 16});
+    imgAperto = Icona(pnlGen, "imgAperto", {0, 101, 16, 16});
+    imgSenzaBanner = Icona(pnlGen, "imgSenzaBanner", {0, 101, 16, 16});
+    imgTopMost = Icona(pnlGen, "imgTopMost", {0, 101, 13, 16});
+    imgNormal = Icona(pnlGen, "imgNormal", {0, 101, 13, 16});
+    imgMinimize = Icona(pnlGen, "imgMinimize", {0, 101, 13, 16});
+    connect(imgSenzaBanner, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(0, 1); });
+    connect(imgChiuso, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(0, 0); });
+    connect(imgAperto, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(1, 1); });
+    connect(imgTopMost, &TImmagine::Premuto, this, [this] { Cambia_Primo_Piano(0); });
+    connect(imgNormal, &TImmagine::Premuto, this, [this] { Cambia_Primo_Piano(1); });
+    connect(imgMinimize, &TImmagine::Click, this, &TfrmCalcolatrice::Minimizza);
+
+    bvlBanner = new QFrame(pnlGen);
+    bvlBanner->setObjectName("bvlBanner");
+    bvlBanner->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bvlBanner->setGeometry(0, 115, 469, 2);
+}
+
+QToolButton* TfrmCalcolatrice::Pulsante(const char* Nome) const {
+    return Pulsanti_.at(Nome);
+}

@@ -1,0 +1,189 @@
+// The window's sizes, top-most mode, placement, link, banner and help.
+
+#include "FCalcolatrice.h"
+#include "Global.h"
+#include "Immagine.h"
+
+#include "components/HighlightLabel.h"
+#include "platform/Servizi.h"
+
+#include <QFrame>
+
+#include <cmath>
+
+namespace {
+
+// The figures of the layout are outer sizes on a frame 8 pixels across and 24 down.
+constexpr int CORNICE_LARGHEZZA = 8;
+constexpr int CORNICE_ALTEZZA = 24;
+// hglLink keeps its share of pnlGen's width, as in the 469 pixels it was placed in.
+constexpr int LINK_CENTRO = 80 + 286 / 2;
+constexpr int LARGHEZZA_GEN_ORIGINALE = 469;
+
+enum class TDimensione { Max, Med, Min, BannerSenzaTastiera };
+
+TDimensione Dimensione(const TImpostazioni& I) {
+    if (I.vis_banner == 1)
+        return I.vis_tastiera == 1 ? TDimensione::Max : TDimensione::BannerSenzaTastiera;
+    return I.vis_tastiera == 1 ? TDimensione::Med : TDimensione::Min;
+}
+
+int Arrotonda_Pari(double X) {
+    return static_cast<int>(std::nearbyint(X));
+}
+
+} // namespace
+
+void TfrmCalcolatrice::Imposta_Layout() {
+    const bool Banner = Impostazioni.vis_banner == 1;
+    const int Altezza = pnlGen->height() + (Banner ? imgBanner->height() : 0) + CORNICE_ALTEZZA;
+    bvlBanner->setVisible(Banner);
+    imgBanner->setVisible(Banner);
+
+    int Larghezza = 0;
+    if (Impostazioni.vis_tastiera == 1) {
+        Larghezza = pnlRisultato->width() + pnlTastiera->width() +
+                    (Servizi_.Schermo.Punti_per_pollice() <= 96 ? 12 : 14);
+        pnlGen->resize(Larghezza - CORNICE_LARGHEZZA, pnlGen->height());
+        pnlTastiera->show();
+    } else {
+        Larghezza = pnlRisultato->width() + 9;
+        pnlGen->resize(pnlRisultato->width(), pnlGen->height());
+        pnlTastiera->hide();
+    }
+    const int Gen = pnlGen->width();
+
+    if (!Configurazione.RIDIMENSIONAMENTO_ON) {
+        imgSenzaBanner->hide();
+        imgAperto->hide();
+        imgChiuso->hide();
+    } else {
+        TImmagine* Mostrata = nullptr;
+        int Sinistra = Gen - 52;
+        switch (Dimensione(Impostazioni)) {
+        case TDimensione::Max: Mostrata = imgSenzaBanner; break;
+        case TDimensione::Med: Mostrata = imgChiuso; break;
+        case TDimensione::Min:
+            Mostrata = Configurazione.BANNER_PRESENTE_ON ? imgAperto : imgSenzaBanner;
+            Sinistra = Gen - 53;
+            break;
+        case TDimensione::BannerSenzaTastiera: break;
+        }
+        if (Mostrata != nullptr) {
+            for (TImmagine* Icona : {imgSenzaBanner, imgAperto, imgChiuso})
+                Icona->setVisible(Icona == Mostrata);
+            Mostrata->move(Sinistra, Mostrata->y());
+        }
+    }
+
+    imgTopMost->setVisible(Impostazioni.Stay_on_top == 1);
+    imgNormal->setVisible(Impostazioni.Stay_on_top != 1);
+    imgTopMost->move(Gen - 30, imgTopMost->y());
+    imgNormal->move(Gen - 30, imgNormal->y());
+    imgMinimize->move(Gen - 13, imgMinimize->y());
+
+    const int Client_L = Larghezza - CORNICE_LARGHEZZA;
+    const int Client_A = Altezza - CORNICE_ALTEZZA;
+    setFixedSize(Client_L, Client_A);
+    bvlBanner->setGeometry(0, pnlGen->height() - 2, Gen, 2);
+    imgBanner->setGeometry(0, Client_A - imgBanner->height(), Client_L, imgBanner->height());
+    hglLink->move(Arrotonda_Pari(double(LINK_CENTRO) * Gen / LARGHEZZA_GEN_ORIGINALE) -
+                      hglLink->width() / 2,
+                  hglLink->y());
+
+    Aggiorna_Link();
+}
+
+void TfrmCalcolatrice::Imposta_Dimensione(int Banner, int Tastiera) {
+    Impostazioni.vis_banner = Banner;
+    Impostazioni.vis_tastiera = Tastiera;
+    Imposta_Layout();
+}
+
+void TfrmCalcolatrice::Cambia_Dimensione() {
+    if (Configurazione.RIDIMENSIONAMENTO_ON) {
+        switch (Dimensione(Impostazioni)) {
+        case TDimensione::Max: Imposta_Dimensione(0, 1); break;
+        case TDimensione::Med: Imposta_Dimensione(0, 0); break;
+        case TDimensione::Min:
+            if (Configurazione.BANNER_PRESENTE_ON)
+                Imposta_Dimensione(1, 1);
+            else
+                Imposta_Dimensione(0, 1);
+            break;
+        case TDimensione::BannerSenzaTastiera: break;
+        }
+    }
+    Aggiorna_Link();
+}
+
+void TfrmCalcolatrice::Imposta_Primo_Piano() {
+    const bool Sopra = Impostazioni.Stay_on_top == 1;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == Sopra) return;
+    const bool Visibile = isVisible();
+    const bool Ridotta = isMinimized();
+    setWindowFlag(Qt::WindowStaysOnTopHint, Sopra);
+    // Changing the flag hides a visible window; show it again as it was.
+    if (Visibile) {
+        if (Ridotta)
+            showMinimized();
+        else
+            show();
+    }
+}
+
+void TfrmCalcolatrice::Cambia_Primo_Piano(int Stay_on_top) {
+    Impostazioni.Stay_on_top = Stay_on_top;
+    Imposta_Layout();
+    Imposta_Primo_Piano();
+}
+
+void TfrmCalcolatrice::Minimizza() {
+    showMinimized();
+}
+
+void TfrmCalcolatrice::Posiziona_Finestra() {
+    const QRect Schermo = Servizi_.Schermo.Area();
+    const int Larghezza = width() + CORNICE_LARGHEZZA;
+    const int Altezza = height() + CORNICE_ALTEZZA;
+    int Sinistra = 0;
+    int Alto = 0;
+    if (Impostazioni.Posizione_salvata_on) {
+        const auto Posto = [](int Salvato, int Cliente, int Esterno, int Schermo_) {
+            if (Salvato < 0) return 0;
+            if (Salvato + Cliente > Schermo_) return Schermo_ - Esterno - 1;
+            return Salvato;
+        };
+        Sinistra = Posto(Impostazioni.Ultima_pos_Left, width(), Larghezza, Schermo.width());
+        Alto = Posto(Impostazioni.Ultima_pos_Top, height(), Altezza, Schermo.height());
+    } else {
+        Sinistra = Arrotonda_Pari((Schermo.width() - Larghezza - 1) / 2.0);
+        Alto = Arrotonda_Pari((Schermo.height() - Altezza - 1) / 2.0);
+    }
+    move(Schermo.left() + Sinistra, Schermo.top() + Alto);
+}
+
+void TfrmCalcolatrice::Aggiorna_Link() {
+    const bool Grande = Impostazioni.vis_banner != 0 || Impostazioni.vis_tastiera != 0;
+    hglLink->setText(QString::fromStdString(Grande ? Configurazione.SCRITTE_LINK_GRANDE
+                                                   : Configurazione.SCRITTE_LINK_PICCOLO));
+    Link_attuale = QString::fromStdString(Grande ? Configurazione.INDIRIZZO_LINK_GRANDE
+                                                 : Configurazione.INDIRIZZO_LINK_PICCOLO);
+}
+
+void TfrmCalcolatrice::Apri_Pagina_Web(const QString& Indirizzo) {
+    switch (Servizi_.Browser.ApriPagina(Indirizzo)) {
+    case 0:
+        Messaggio_Errore(Servizi_.Dialoghi,
+                         "Non e' stato trovato alcun Browser per visualizzare la pagina.");
+        break;
+    case -1:
+        Messaggio_Errore(Servizi_.Dialoghi, "Non e' possibile avviare il Browser predefinito");
+        break;
+    default: break;
+    }
+}
+
+void TfrmCalcolatrice::Apri_Guida() {
+    Servizi_.Guida.ApriGuida(Contesto_Guida);
+}

@@ -1,0 +1,129 @@
+// Keys, buttons, icons and the clipboard of the main window.
+
+#include "FCalcolatrice.h"
+#include "Global.h"
+#include "TastiQt.h"
+
+#include "components/HighlightLabel.h"
+#include "core/Aritmetica.h"
+#include "core/TestiImporti.h"
+#include "platform/Servizi.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+bool TfrmCalcolatrice::eventFilter(QObject* Oggetto, QEvent* Evento) {
+    if (Evento->type() == QEvent::KeyPress) {
+        auto* Widget = qobject_cast<QWidget*>(Oggetto);
+        if (Widget != nullptr && Widget->window() == this) {
+            FormKeyEvent(static_cast<QKeyEvent*>(Evento));
+            return true;
+        }
+        return false;
+    }
+    if (Evento->type() == QEvent::MouseButtonDblClick &&
+        (Oggetto == pnlRisultato || Oggetto == lblRisultato || Oggetto == lblValPrinc ||
+         Oggetto == lblRisultatoConv || Oggetto == lblValSec)) {
+        Cambia_Dimensione();
+        return true;
+    }
+    if (Evento->type() == QEvent::MouseButtonRelease && Oggetto == hglLink) {
+        Apri_Pagina_Web(Link_attuale);
+        return true;
+    }
+    return QWidget::eventFilter(Oggetto, Evento);
+}
+
+void TfrmCalcolatrice::FormKeyEvent(QKeyEvent* e) {
+    const std::string& Separatore = Calcolatrice.Separatori.Decimale;
+    const TTastoQt Tasto = Tasto_Da_Evento(*e, Separatore.size() == 1 ? Separatore[0] : '.');
+    for (const TAzione& Azione : AzioniTasto(Tasto.Codice, Tasto.Modificatori, Tasto.Carattere))
+        Esegui_Azione(Azione);
+}
+
+void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
+    switch (Azione.Tipo) {
+    case TTipoAzione::Nessuna: break;
+    case TTipoAzione::Comando: Esegui_Comando(Azione.Tasto, Azione.Codice); break;
+    case TTipoAzione::Esci: Esci_Con_Esc(); break;
+    case TTipoAzione::ColorePrecedente:
+    case TTipoAzione::ColoreSuccessivo:
+        if (Configurazione.MODIFICA_COLORI_ON) {
+            Impostazioni.Tipo_colorazione =
+                Cambia_Colorazione(Colorazioni, Impostazioni.Tipo_colorazione,
+                                   Azione.Tipo == TTipoAzione::ColoreSuccessivo ? 1 : -1);
+            Imposta_Colori();
+        }
+        break;
+    case TTipoAzione::Minimizza: Minimizza(); break;
+    case TTipoAzione::PrimoPiano: Cambia_Primo_Piano(Impostazioni.Stay_on_top == 1 ? 0 : 1); break;
+    case TTipoAzione::InversioneCambio: imgCambioConvClick(); break;
+    case TTipoAzione::Decimali: try { Calcolatrice.ImpostaDecimali(Azione.Decimali);
+        } catch (const ErroreAritmetico& Errore) {
+            Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
+        }
+        if (Calcolatrice.Stato() == TStato::stRisultato) Aggiorna_Suggerimenti_IVA();
+        Aggiorna_Display();
+        break;
+    case TTipoAzione::Dimensione: Cambia_Dimensione(); break;
+    case TTipoAzione::Aiuto: Apri_Guida(); break;
+    case TTipoAzione::Copia:
+    case TTipoAzione::Taglia: Copia(); break;
+    case TTipoAzione::Incolla: Incolla(); break;
+    case TTipoAzione::Nastro:
+    case TTipoAzione::Opzioni:
+        // The tape and options windows are not part of this build yet.
+        break;
+    }
+}
+
+void TfrmCalcolatrice::Esegui_Comando(char Tasto, std::uint16_t Codice) {
+    try {
+        Calcolatrice.EseguiComando(Tasto, Codice);
+    } catch (const ErroreAritmetico& Errore) {
+        // Only a failure of the engine's own recovery gets here (decimals out of range).
+        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
+    }
+    Aggiorna_Display();
+}
+
+void TfrmCalcolatrice::Copia() {
+    Servizi_.Appunti.Imposta_Testo(QString::fromStdString(
+        TestoSemplice(Calcolatrice.Valore_visualizzato(), Calcolatrice.Separatori)));
+}
+
+void TfrmCalcolatrice::Incolla() {
+    const std::optional<QString> Testo = Servizi_.Appunti.Testo();
+    if (!Testo) return;
+    const TValoreLetto Letto = TestoInValore(5, Testo->toStdString(), Calcolatrice.Separatori);
+    if (Letto.Risultato != 1) return;
+    try {
+        Calcolatrice.InserisciValore(Letto.Valore);
+    } catch (const ErroreAritmetico& Errore) {
+        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
+    }
+    Aggiorna_Display();
+}
+
+void TfrmCalcolatrice::Esci_Con_Esc() {
+    if (Impostazioni.Chiedi_conferma_esc == 1 && Testi_ != nullptr) {
+        const std::string_view Domanda = Testi_->Domanda_Uscita;
+        if (!ChiediConferma(Servizi_.Dialoghi,
+                            QString::fromUtf8(Domanda.data(), static_cast<int>(Domanda.size()))))
+            return;
+    }
+    close();
+}
+
+void TfrmCalcolatrice::imgCambioConvClick() {
+    Cambio.Inverti();
+    try {
+        Calcolatrice.MostraValore(Calcolatrice.Valore_visualizzato());
+    } catch (const ErroreAritmetico& Errore) {
+        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
+    }
+    Imposta_Display_Cambio();
+    Calcolatrice.AggiornaRegistro();
+    Aggiorna_Suggerimenti_IVA();
+    Aggiorna_Display();
+}

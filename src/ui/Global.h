@@ -1,0 +1,12 @@
+#pragma once
+// The program's message boxes: the error box every window uses and the Yes/No question.
+
+#include <QString>
+
+class IDialoghi;
+
+// "Errore: " and the text, the application title as caption, a stop icon and OK.
+void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo);
+
+// The question with Yes and No, the application title as caption; true on Yes.
+bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo);

@@ -1,0 +1,90 @@
+#pragma once
+// Hand-written stand-ins for the platform services, recording what the window asked of them.
+
+#include "../config/ArchivioInMemoria.h"
+#include "config/TabellaRisorse.h"
+#include "platform/Servizi.h"
+
+#include <QStringList>
+
+class TDialoghiFinti final : public IDialoghi {
+public:
+    void Errore(const QString& Titolo, const QString& Testo) override {
+        Errori << Testo;
+        Titoli << Titolo;
+    }
+    bool Domanda(const QString&, const QString& Testo) override {
+        Domande << Testo;
+        return Risposta;
+    }
+    QStringList Errori;
+    QStringList Titoli;
+    QStringList Domande;
+    bool Risposta = false;
+};
+
+class TAppuntiFinti final : public IAppunti {
+public:
+    std::optional<QString> Testo() const override { return Contenuto; }
+    void Imposta_Testo(const QString& T) override { Contenuto = T; }
+    std::optional<QString> Contenuto;
+};
+
+class TSchermoFinto final : public ISchermo {
+public:
+    QRect Area() const override { return Rettangolo; }
+    int Punti_per_pollice() const override { return Ppp; }
+    QRect Rettangolo{0, 0, 1024, 768};
+    int Ppp = 96;
+};
+
+class TBrowserFinto final : public IBrowser {
+public:
+    int ApriPagina(const QString& Indirizzo) override {
+        Aperte << Indirizzo;
+        return Risultato;
+    }
+    QStringList Aperte;
+    int Risultato = 1;
+};
+
+class TGuidaFinta final : public IGuida {
+public:
+    int ApriGuida(int Contesto) override {
+        Contesti.push_back(Contesto);
+        return 1;
+    }
+    std::vector<int> Contesti;
+};
+
+// The services with the shipped configuration table, Italian separators and an Italian user.
+struct TServiziFinti {
+    TDialoghiFinti Dialoghi;
+    TAppuntiFinti Appunti;
+    TSchermoFinto Schermo;
+    TArchivioInMemoria Archivio;
+    TBrowserFinto Browser;
+    TGuidaFinta Guida;
+    TServizi Servizi{Dialoghi,
+                     Appunti,
+                     Schermo,
+                     Archivio,
+                     Browser,
+                     Guida,
+                     TSeparatori{",", "."},
+                     "it",
+                     Leggi_Righe(Risorsa_Configurazione)};
+
+    // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
+    void Configura(const std::string& Chiave, const std::string& Riga) {
+        auto& Righe = Servizi.Righe_Configurazione;
+        for (auto R = Righe.begin(); R != Righe.end(); ++R) {
+            if (!R->starts_with(Chiave + " ") && !R->starts_with(Chiave + "=")) continue;
+            if (Riga.empty())
+                Righe.erase(R);
+            else
+                *R = Riga;
+            return;
+        }
+    }
+};
