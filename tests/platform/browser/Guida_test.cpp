@@ -49,6 +49,12 @@ TEST(TrovaPaginaGuida, FirstFolderHoldingThePage) {
     EXPECT_EQ(Trova_Pagina_Guida(0, Cartelle), "");
 }
 
+TEST(TrovaPaginaGuida, SourceTreeHasEveryPage) {
+    for (const int Contesto : {0, 1, 2})
+        EXPECT_NE(Trova_Pagina_Guida(Contesto, {QStringLiteral(ABAQUO_GUIDA_SORGENTE)}), "")
+            << Contesto;
+}
+
 TEST(GuidaHtml, OpensThePageAsAFileAddress) {
     TCartellaProva Dir;
     const QString Cartella = Dir.Cartella("con spazio");
