@@ -29,6 +29,9 @@ QLabel* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool Grassetto) {
     Label->setObjectName(Nome);
     Label->setFont(Carattere(Punti, Grassetto));
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // On the display's window-coloured background Qt would pick the Text role; the colour
+    // schemes set WindowText.
+    Label->setForegroundRole(QPalette::WindowText);
     Label->setAccessibleName(Nome);
     return Label;
 }
@@ -152,6 +155,7 @@ void TfrmCalcolatrice::Crea_Display() {
     pnlSplash->setObjectName("pnlSplash");
     pnlSplash->setGeometry(33, 24, 90, 52);
     pnlSplash->setAutoFillBackground(true);
+    pnlSplash->setBackgroundRole(QPalette::Window);
     QPalette Bianco = pnlSplash->palette();
     Bianco.setColor(QPalette::Window, Qt::white);
     pnlSplash->setPalette(Bianco);

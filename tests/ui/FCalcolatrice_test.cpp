@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(W.Impostazioni.Tipo_colorazione, std::string("Italia"));
         auto* Risultato = W.findChild<QLabel*>("lblRisultato");
         QCOMPARE(Risultato->palette().color(Risultato->backgroundRole()), QColor(0x25, 0x5F, 0xDC));
-        QCOMPARE(Risultato->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(Risultato->palette().color(Risultato->foregroundRole()), QColor(Qt::white));
         QTest::keyClicks(&W, ">");
         QCOMPARE(W.Impostazioni.Tipo_colorazione, std::string("Neve"));
         QTest::keyClicks(&W, "<");
