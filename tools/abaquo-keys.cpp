@@ -2,9 +2,9 @@
 // user would see, for golden tests and bug reports.
 
 #include "SessioneTasti.h"
+#include "config/Catalogo.h"
 #include "core/TestiImporti.h"
-
-#include <QLocale>
+#include "platform/Separatori.h"
 
 #include <cstdio>
 #include <string>
@@ -42,9 +42,7 @@ bool SeparatoreValido(std::string_view S) {
 
 int main(int argc, char** argv) {
     TOpzioniSessione Opzioni;
-    const QLocale Locale = QLocale::system();
-    Opzioni.Separatori.Decimale = Locale.decimalPoint().toStdString();
-    Opzioni.Separatori.Migliaia = Locale.groupSeparator().toStdString();
+    Opzioni.Separatori = Separatori_Sistema();
     bool Traccia = false;
     std::vector<std::string_view> Tasti;
 
@@ -71,7 +69,8 @@ int main(int argc, char** argv) {
             const TValoreLetto Letto = TestoInValore(5, Valore, Opzioni.Separatori);
             Opzioni.Percentuale_IVA = Letto.Risultato == 1 ? Letto.Valore : 20 * UNITA;
         } else if (Arg == "--language" && (Valore == "it" || Valore == "en")) {
-            if (Valore == "en") Opzioni.Parole = {"Tax ", "Copy", "Paste", "Cut"};
+            Opzioni.Parole = Parole_Operazioni(
+                Testi_Calcolatrice(Valore == "en" ? TLingua::Inglese : TLingua::Italiano));
         } else if (Arg == "--conversion" && Intero(Valore, N)) {
             Opzioni.Conversione_si_no = N;
         } else if (Arg == "--pair" && Intero(Valore, N)) {

@@ -17,11 +17,17 @@
 #include <QCommandLineParser>
 
 int main(int argc, char** argv) {
+    // Stay-on-top, placement and the minimized start need X11: on a Wayland session the window
+    // goes through XWayland when it is there, unless the user chose a platform.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication Applicazione(argc, argv);
     QApplication::setApplicationName("abaquo");
     QApplication::setApplicationDisplayName("Abaquo");
     QApplication::setApplicationVersion(ABAQUO_VERSIONE);
     QApplication::setOrganizationName("Verlumi");
+    QGuiApplication::setDesktopFileName("example.verlumi.Abaquo");
     QApplication::setWindowIcon(QIcon(Immagine_Programma("abaquo", {64, 64})));
 
     QCommandLineParser Riga;

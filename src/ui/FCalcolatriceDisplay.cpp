@@ -117,6 +117,9 @@ bool TfrmCalcolatrice::Imposta_Lingua() {
     imgTopMost->setToolTip(Testo(T.imgTopMost_Hint));
     imgNormal->setToolTip(Testo(T.imgNormal_Hint));
     imgMinimize->setToolTip(Testo(T.imgMinimize_Hint));
+    // A screen reader reads the pictures by what they do.
+    for (QWidget* Widget : findChildren<QWidget*>())
+        if (!Widget->toolTip().isEmpty()) Widget->setAccessibleName(Widget->toolTip());
     Contesto_Guida = T.Contesto_Guida;
     Testi_ = &T;
     Calcolatrice.Parole = Parole_Operazioni(T);
