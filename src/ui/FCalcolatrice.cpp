@@ -18,7 +18,7 @@
 
 TfrmCalcolatrice::TfrmCalcolatrice(TServizi& Servizi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+                          Qt::WindowCloseButtonHint),
       Servizi_(Servizi) {
     Crea_Componenti();
     qApp->installEventFilter(this);
