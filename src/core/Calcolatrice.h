@@ -69,6 +69,7 @@ public:
     const std::vector<TRigaRegistro>& Registro() const { return Registro_; }
 
 private:
+    void IniziaNumero();
     void Cifra(int D);
     void Separatore();
     void CancellaCifra();

@@ -25,7 +25,9 @@ constexpr Importo LIMITE_CIFRE_INTERE = 100'000'000'000'000'000;
 
 } // namespace
 
-void TCalcolatrice::Cifra(int D) {
+// After a result a new calculation begins with an empty row; after an operator the running result
+// becomes the left operand.
+void TCalcolatrice::IniziaNumero() {
     if (Stato_ == TStato::stRisultato) {
         Registra(opVuota, 0);
         AzzeraInserimento(true);
@@ -33,6 +35,10 @@ void TCalcolatrice::Cifra(int D) {
         Operando_ = Valore_visualizzato_;
         AzzeraInserimento(true);
     }
+}
+
+void TCalcolatrice::Cifra(int D) {
+    IniziaNumero();
     const long double X = Esteso(Valore_visualizzato_);
     if (!Virgola_on_) {
         if (Valore_visualizzato_ > -LIMITE_CIFRE_INTERE &&
@@ -97,13 +103,7 @@ void TCalcolatrice::CancellaCifra() {
 }
 
 void TCalcolatrice::InserisciValore(Importo V) {
-    if (Stato_ == TStato::stRisultato) {
-        Registra(opVuota, 0);
-        AzzeraInserimento(true);
-    } else if (Stato_ == TStato::stOperatore) {
-        Operando_ = Valore_visualizzato_;
-        AzzeraInserimento(true);
-    }
+    IniziaNumero();
     const int Decimali = CifreSignificative(V);
     Virgola_on_ = Decimali > 0;
     Peso_cifra_ = PesoPerDecimali(Decimali);
