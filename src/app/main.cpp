@@ -22,23 +22,31 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    QCoreApplication::setApplicationName("abaquo");
+    QCoreApplication::setApplicationVersion(ABAQUO_VERSIONE);
+    QCoreApplication::setOrganizationName("Verlumi");
+
+    // The command line is read before the toolkit connects to the display, so that --help and
+    // --version also answer in a terminal without one.
+    bool Mostrata_on = false;
+    {
+        QCoreApplication Riga_Comando(argc, argv);
+        QCommandLineParser Riga;
+        Riga.setApplicationDescription("A desk adding machine with its paper tape.");
+        Riga.addHelpOption();
+        Riga.addVersionOption();
+        const QCommandLineOption Mostrata(
+            "shown", "Start with the window restored instead of minimized (for desktops without "
+                     "a taskbar).");
+        Riga.addOption(Mostrata);
+        Riga.process(Riga_Comando);
+        Mostrata_on = Riga.isSet(Mostrata);
+    }
+
     QApplication Applicazione(argc, argv);
-    QApplication::setApplicationName("abaquo");
     QApplication::setApplicationDisplayName("Abaquo");
-    QApplication::setApplicationVersion(ABAQUO_VERSIONE);
-    QApplication::setOrganizationName("Verlumi");
     QGuiApplication::setDesktopFileName("example.verlumi.Abaquo");
     QApplication::setWindowIcon(QIcon(Immagine_Programma("abaquo", {64, 64})));
-
-    QCommandLineParser Riga;
-    Riga.setApplicationDescription("A desk adding machine with its paper tape.");
-    Riga.addHelpOption();
-    Riga.addVersionOption();
-    const QCommandLineOption Mostrata(
-        "shown", "Start with the window restored instead of minimized (for desktops without a "
-                 "taskbar).");
-    Riga.addOption(Mostrata);
-    Riga.process(Applicazione);
 
     TDialoghiQt Dialoghi;
     TAppuntiQt Appunti;
@@ -58,7 +66,7 @@ int main(int argc, char** argv) {
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;
-    if (Riga.isSet(Mostrata))
+    if (Mostrata_on)
         Finestra.show();
     else
         Finestra.showMinimized();
