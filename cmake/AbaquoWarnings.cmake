@@ -4,7 +4,10 @@ function(abaquo_warnings target)
     cmake_parse_arguments(ARG "AMOUNTS" "" "" ${ARGN})
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wshadow -Wimplicit-fallthrough -Wsuggest-override
-        -Wnon-virtual-dtor -Werror)
+        -Wnon-virtual-dtor -Werror
+        # GCC 12 at -O3 reports std::string concatenations as overlapping copies (a known false
+        # positive of that release), which would make every release build fail.
+        $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
     if(ARG_AMOUNTS)
         target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion)
     endif()

@@ -98,7 +98,11 @@ std::string Destinazione(const std::string& Percorso) {
 // Keeps a file that is not all ours as <name>.bak (or .bak.1 ...) before it is replaced.
 bool MettiDaParte(const std::string& Percorso) {
     for (int n = 0; n < 100; ++n) {
-        const std::string Copia = Percorso + ".bak" + (n == 0 ? "" : "." + std::to_string(n));
+        std::string Copia = Percorso + ".bak";
+        if (n > 0) {
+            Copia += '.';
+            Copia += std::to_string(n);
+        }
         if (::link(Percorso.c_str(), Copia.c_str()) == 0) return true;
         if (errno == EEXIST) continue;
         // A file system without hard links: move it instead, a moment without the file.
