@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     // Stay-on-top, placement and the minimized start need X11: on a Wayland session the window
@@ -46,7 +47,6 @@ int main(int argc, char** argv) {
     QApplication Applicazione(argc, argv);
     QApplication::setApplicationDisplayName("Abaquo");
     QGuiApplication::setDesktopFileName("example.verlumi.Abaquo");
-    QApplication::setWindowIcon(QIcon(Immagine_Programma("abaquo", {64, 64})));
 
     TDialoghiQt Dialoghi;
     TAppuntiQt Appunti;
@@ -70,5 +70,9 @@ int main(int argc, char** argv) {
         Finestra.show();
     else
         Finestra.showMinimized();
+    // Drawn once the loop runs: the window maps without waiting for it.
+    QTimer::singleShot(0, &Finestra, [] {
+        QApplication::setWindowIcon(QIcon(Immagine_Programma("abaquo", {64, 64})));
+    });
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 TfrmCalcolatrice::TfrmCalcolatrice(TServizi& Servizi, QWidget* parent)
@@ -73,16 +74,22 @@ void TfrmCalcolatrice::FormCreate() {
     Aggiorna_Display();
 }
 
+// The pictures are checked while the configuration is read and drawn once the event loop runs,
+// so that the window maps without waiting for their text to be laid out.
 bool TfrmCalcolatrice::Carica_Logo() {
-    Logo_ = Immagine_Programma("LOGO", {80, 60});
-    imgSplash->setPixmap(Logo_);
-    return !Logo_.isNull();
+    if (!Immagine_Valida("LOGO")) return false;
+    QTimer::singleShot(0, this, [this] {
+        imgSplash->setPixmap(Immagine_Programma("LOGO", {80, 60}));
+    });
+    return true;
 }
 
 bool TfrmCalcolatrice::Carica_Banner() {
-    Banner_ = Immagine_Programma("BANNER", {468, 60});
-    imgBanner->setPixmap(Banner_);
-    return !Banner_.isNull();
+    if (!Immagine_Valida("BANNER")) return false;
+    QTimer::singleShot(0, this, [this] {
+        imgBanner->setPixmap(Immagine_Programma("BANNER", {468, 60}));
+    });
+    return true;
 }
 
 void TfrmCalcolatrice::showEvent(QShowEvent* e) {

@@ -12,7 +12,6 @@
 #include "core/Calcolatrice.h"
 #include "core/MappaTasti.h"
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,8 +98,6 @@ private:
     bool Esci_on_ = false;
     bool Mostrato_ = false;
     const TTestiCalcolatrice* Testi_ = nullptr; // of the current language
-    QPixmap Logo_;
-    QPixmap Banner_;
 
     QWidget* pnlGen = nullptr;
     QFrame* pnlRisultato = nullptr;

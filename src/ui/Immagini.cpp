@@ -6,13 +6,26 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap Immagine_Programma(const QString& Nome, QSize Dimensione) {
+namespace {
+
+QString Percorso_Immagine(const QString& Nome) {
     static const bool Inizializzate = [] {
         Inizializza_Immagini();
         return true;
     }();
     (void)Inizializzate;
-    const QString Percorso = QStringLiteral(":/abaquo/images/%1.svg").arg(Nome);
+    return QStringLiteral(":/abaquo/images/%1.svg").arg(Nome);
+}
+
+} // namespace
+
+bool Immagine_Valida(const QString& Nome) {
+    const QString Percorso = Percorso_Immagine(Nome);
+    return QFile::exists(Percorso) && QSvgRenderer(Percorso).isValid();
+}
+
+QPixmap Immagine_Programma(const QString& Nome, QSize Dimensione) {
+    const QString Percorso = Percorso_Immagine(Nome);
     if (!QFile::exists(Percorso)) return {};
     QSvgRenderer Disegno(Percorso);
     if (!Disegno.isValid()) return {};
