@@ -11,3 +11,8 @@ void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo) {
 bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo) {
     return Dialoghi.Domanda(QGuiApplication::applicationDisplayName(), Testo);
 }
+
+TVersione Versione_Programma() {
+    return {ABAQUO_VERSIONE_MAGGIORE, ABAQUO_VERSIONE_MINORE, ABAQUO_VERSIONE_RILASCIO,
+            ABAQUO_VERSIONE_BUILD};
+}

@@ -10,3 +10,13 @@ void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo);
 
 // The question with Yes and No, the application title as caption; true on Yes.
 bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo);
+
+struct TVersione {
+    unsigned Maggiore = 0;
+    unsigned Minore = 0;
+    unsigned Rilascio = 0;
+    unsigned Build = 0;
+};
+
+// The program's version numbers, as the build sets them.
+TVersione Versione_Programma();

@@ -1,5 +1,6 @@
 #include "Finti.h"
 #include "ui/FCalcolatrice.h"
+#include "ui/Global.h"
 
 #include <QLabel>
 #include <QTest>
@@ -375,6 +376,12 @@ private slots:
             S->Dialoghi.Errori,
             QStringList({"Errore: Non e' stato trovato alcun Browser per visualizzare la pagina.",
                          "Errore: Non e' possibile avviare il Browser predefinito"}));
+    }
+
+    void versionIsTheBuildsVersion() {
+        const TVersione V = Versione_Programma();
+        QCOMPARE(QStringLiteral("%1.%2.%3").arg(V.Maggiore).arg(V.Minore).arg(V.Rilascio),
+                 QString(ABAQUO_VERSIONE_PROGETTO));
     }
 
     void mailIconHiddenClosesTheGap() {
