@@ -1,4 +1,5 @@
 #include "ArchivioInMemoria.h"
+#include "ConfigurazioneSpedita.h"
 #include "config/Impostazioni.h"
 
 #include "NomiCasi.h"
@@ -10,19 +11,6 @@ namespace {
 const std::string CHIAVE = "Software\\Verlumi\\Abaquo\\Impostazioni";
 const TSeparatori ITALIANI{",", "."};
 const TSeparatori INGLESI{".", ","};
-
-TConfigurazione ConfigurazioneSpedita() {
-    TConfigurazione C;
-    C.NOME_PROGRAMMA = "Abaquo";
-    C.LINGUA_DEFAULT = "Italiano (Italia)";
-    C.COLORAZIONE_DEFAULT = "Italia";
-    C.UTILIZZA_ULTIMA_LINGUA_SALVATA_ON = true;
-    C.UTILIZZA_ULTIMO_COLORE_SALVATO_ON = true;
-    C.UTILIZZA_TASTIERA_BANNER_SALVATI_ON = true;
-    C.Banner_Iniziale = 1;
-    C.Tastiera_Iniziale = 1;
-    return C;
-}
 
 struct TLetto {
     TImpostazioni I;

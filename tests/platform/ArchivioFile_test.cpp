@@ -1,3 +1,4 @@
+#include "../config/ConfigurazioneSpedita.h"
 #include "config/Impostazioni.h"
 #include "platform/ArchivioFile.h"
 
@@ -30,19 +31,6 @@ std::string Contenuto(const fs::path& P) {
 void Scrivi(const fs::path& P, std::string_view Testo) {
     std::ofstream F(P, std::ios::binary);
     F.write(Testo.data(), static_cast<std::streamsize>(Testo.size()));
-}
-
-TConfigurazione ConfigurazioneSpedita() {
-    TConfigurazione C;
-    C.NOME_PROGRAMMA = "Abaquo";
-    C.LINGUA_DEFAULT = "Italiano (Italia)";
-    C.COLORAZIONE_DEFAULT = "Italia";
-    C.UTILIZZA_ULTIMA_LINGUA_SALVATA_ON = true;
-    C.UTILIZZA_ULTIMO_COLORE_SALVATO_ON = true;
-    C.UTILIZZA_TASTIERA_BANNER_SALVATI_ON = true;
-    C.Banner_Iniziale = 1;
-    C.Tastiera_Iniziale = 1;
-    return C;
 }
 
 struct TStato {
