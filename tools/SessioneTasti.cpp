@@ -2,7 +2,6 @@
 
 #include "NomiTasti.h"
 #include "core/Aritmetica.h"
-#include "core/TestiImporti.h"
 
 #include <cstdio>
 
@@ -108,14 +107,8 @@ void TSessioneTasti::Esegui(const TAzione& Azione) {
             break;
         case TTipoAzione::Decimali: Calcolatrice_.ImpostaDecimali(Azione.Decimali); break;
         case TTipoAzione::Copia:
-        case TTipoAzione::Taglia:
-            Appunti_ = TestoSemplice(Calcolatrice_.Valore_visualizzato(), Calcolatrice_.Separatori);
-            break;
-        case TTipoAzione::Incolla: {
-            const TValoreLetto Letto = TestoInValore(5, Appunti_, Calcolatrice_.Separatori);
-            if (Letto.Risultato == 1) Calcolatrice_.InserisciValore(Letto.Valore);
-            break;
-        }
+        case TTipoAzione::Taglia: Appunti_ = Calcolatrice_.TestoDaCopiare(); break;
+        case TTipoAzione::Incolla: Calcolatrice_.IncollaTesto(Appunti_); break;
         default: break; // the other window actions are only reported
         }
     } catch (const ErroreAritmetico& Errore) {
@@ -129,8 +122,7 @@ std::string TSessioneTasti::Json() const {
     Json += ",\"principal\":" + JsonTesto(Linea.ValPrinc);
     Json += ",\"converted\":" + JsonTesto(Linea.RisultatoConv);
     Json += ",\"secondary\":" + JsonTesto(Linea.ValSec);
-    Json += ",\"copy\":" +
-            JsonTesto(TestoSemplice(Calcolatrice_.Valore_visualizzato(), Calcolatrice_.Separatori));
+    Json += ",\"copy\":" + JsonTesto(Calcolatrice_.TestoDaCopiare());
     Json += ",\"state\":" + std::to_string(static_cast<int>(Calcolatrice_.Stato()));
     Json += ",\"register\":[";
     bool Primo = true;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class TStato { stRisultato = 1, stInserimento = 2, stOperatore = 3 };
@@ -43,6 +44,11 @@ public:
 
     // Takes V as the number being entered (the paste); the caller follows it with the null command.
     void InserisciValore(Importo V);
+    // What copy and cut put on the clipboard: the displayed amount's shortest text.
+    std::string TestoDaCopiare() const;
+    // The paste of a clipboard text: taken only when it reads as an amount (InserisciValore);
+    // anything else changes nothing. The caller follows it with the null command.
+    void IncollaTesto(std::string_view Testo);
     // Stores V, rounds it to the decimals shown and refreshes the main figure and the conversion
     // line. Raises ErroreAritmetico when the decimals shown are out of range.
     void MostraValore(Importo V);

@@ -115,6 +115,15 @@ void TCalcolatrice::InserisciValore(Importo V) {
     AggiornaRegistro();
 }
 
+std::string TCalcolatrice::TestoDaCopiare() const {
+    return TestoSemplice(Valore_visualizzato_, Separatori);
+}
+
+void TCalcolatrice::IncollaTesto(std::string_view Testo) {
+    const TValoreLetto Letto = TestoInValore(5, Testo, Separatori);
+    if (Letto.Risultato == 1) InserisciValore(Letto.Valore);
+}
+
 void TCalcolatrice::MostraValore(Importo V) {
     Valore_visualizzato_ = V;
     Valore_grezzo_ = V;

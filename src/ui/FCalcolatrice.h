@@ -88,8 +88,6 @@ private:
     void Esci_Con_Esc();
     void dbsgRegIntDrawCell(int ACol, int ARow, const QRect& Rect);
     void Imposta_Dimensione(int Banner, int Tastiera);
-    int Dimensione_Finestra_Larghezza() const;
-    int Dimensione_Finestra_Altezza() const;
 
     bool Carica_Logo() override;
     bool Carica_Banner() override;

@@ -6,7 +6,6 @@
 
 #include "components/HighlightLabel.h"
 #include "core/Aritmetica.h"
-#include "core/TestiImporti.h"
 #include "platform/Servizi.h"
 
 #include <QKeyEvent>
@@ -88,17 +87,14 @@ void TfrmCalcolatrice::Esegui_Comando(char Tasto, std::uint16_t Codice) {
 }
 
 void TfrmCalcolatrice::Copia() {
-    Servizi_.Appunti.Imposta_Testo(QString::fromStdString(
-        TestoSemplice(Calcolatrice.Valore_visualizzato(), Calcolatrice.Separatori)));
+    Servizi_.Appunti.Imposta_Testo(QString::fromStdString(Calcolatrice.TestoDaCopiare()));
 }
 
 void TfrmCalcolatrice::Incolla() {
     const std::optional<QString> Testo = Servizi_.Appunti.Testo();
     if (!Testo) return;
-    const TValoreLetto Letto = TestoInValore(5, Testo->toStdString(), Calcolatrice.Separatori);
-    if (Letto.Risultato != 1) return;
     try {
-        Calcolatrice.InserisciValore(Letto.Valore);
+        Calcolatrice.IncollaTesto(Testo->toStdString());
     } catch (const ErroreAritmetico& Errore) {
         Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
     }
