@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <cmath>
+
 void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo) {
     Dialoghi.Errore(QGuiApplication::applicationDisplayName(), QStringLiteral("Errore: ") + Testo);
 }
@@ -15,4 +17,29 @@ bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo) {
 TVersione Versione_Programma() {
     return {ABAQUO_VERSIONE_MAGGIORE, ABAQUO_VERSIONE_MINORE, ABAQUO_VERSIONE_RILASCIO,
             ABAQUO_VERSIONE_BUILD};
+}
+
+namespace {
+// Half of a difference, to the nearest integer with ties to even.
+int Meta(int Differenza) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(Differenza) / 2.0));
+}
+
+int Dentro(int Posizione, int Dimensione, int Limite) {
+    if (Posizione < 0) return 0;
+    if (Posizione + Dimensione > Limite) return Limite - Dimensione - 1;
+    return Posizione;
+}
+} // namespace
+
+QPoint Centra_Finestra(const QRect& Principale, const QSize& Finestra, const QSize& Schermo) {
+    const int Left = Principale.left() + Meta(Principale.width() - Finestra.width());
+    const int Top = Principale.top() + Meta(Principale.height() - Finestra.height());
+    return {Dentro(Left, Finestra.width(), Schermo.width()),
+            Dentro(Top, Finestra.height(), Schermo.height())};
+}
+
+QString Allinea_Destra(int Larghezza, const QString& Testo) {
+    if (Testo.size() >= Larghezza) return Testo;
+    return QString(Larghezza - Testo.size(), QLatin1Char(' ')) + Testo;
 }

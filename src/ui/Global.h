@@ -1,6 +1,8 @@
 #pragma once
 // The program's message boxes: the error box every window uses and the Yes/No question.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class IDialoghi;
@@ -20,3 +22,10 @@ struct TVersione {
 
 // The program's version numbers, as the build sets them.
 TVersione Versione_Programma();
+
+// Where a secondary window of the given outer size goes over the main window's outer rectangle:
+// centred on it, kept inside the primary screen's width and height.
+QPoint Centra_Finestra(const QRect& Principale, const QSize& Finestra, const QSize& Schermo);
+
+// The text right-aligned to the width by blanks in front; a longer text is never cut.
+QString Allinea_Destra(int Larghezza, const QString& Testo);
