@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
                      Guida,
                      Separatori_Sistema(),
                      Lingua_Utente(),
-                     Leggi_Righe(Risorsa_Configurazione)};
+                     Leggi_Righe(Risorsa_Configurazione),
+                     Messaggi_Tabella_Incorporata()};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

@@ -2,12 +2,14 @@
 
 TAvvio Prepara_Avvio(const TRigheConfigurazione& Righe, std::string_view LinguaUtente,
                      ICaricaImmagini* Immagini, IArchivioImpostazioni& Archivio,
-                     const TSeparatori& Sep, TCambio& Cambio) {
+                     const TSeparatori& Sep, TCambio& Cambio,
+                     const std::vector<std::string>& Messaggi_Tabella) {
     TAvvio Avvio;
     TEsitoConfigurazione Esito = Leggi_Configurazione(Righe, LinguaUtente, Immagini);
     Avvio.Configurazione = std::move(Esito.Configurazione);
-    Avvio.Messaggi = std::move(Esito.Messaggi);
-    Avvio.Esci_on = Esito.Esci_on;
+    Avvio.Messaggi = Messaggi_Tabella;
+    Avvio.Messaggi.insert(Avvio.Messaggi.end(), Esito.Messaggi.begin(), Esito.Messaggi.end());
+    Avvio.Esci_on = Esito.Esci_on || !Messaggi_Tabella.empty();
     if (Esito.Risultato < 1) {
         Avvio.Messaggi.emplace_back(TESTO_ERRORE_RISORSE);
         Avvio.Esci_on = true;

@@ -20,6 +20,8 @@ struct TAvvio {
     bool Esci_on = false;              // quit once creation is over; nothing is saved then
 };
 
+// Messaggi_Tabella: what reading the table of lines left out; each is a start-up error.
 TAvvio Prepara_Avvio(const TRigheConfigurazione& Righe, std::string_view LinguaUtente,
                      ICaricaImmagini* Immagini, IArchivioImpostazioni& Archivio,
-                     const TSeparatori& Sep, TCambio& Cambio);
+                     const TSeparatori& Sep, TCambio& Cambio,
+                     const std::vector<std::string>& Messaggi_Tabella = {});

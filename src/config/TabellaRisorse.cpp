@@ -24,6 +24,21 @@ std::optional<std::string> TogliEscape(std::string_view T) {
     return Risultato;
 }
 
+std::string Scartata(std::string_view Riga, std::string_view Motivo) {
+    constexpr std::size_t MASSIMO = 40;
+    std::string Testo = "Riga della configurazione scartata (";
+    Testo.append(Motivo);
+    Testo += "): ";
+    Testo.append(Riga.substr(0, MASSIMO));
+    if (Riga.size() > MASSIMO) Testo += "...";
+    return Testo;
+}
+
+const TTabellaRisorse& Tabella_Incorporata() {
+    static const TTabellaRisorse Tabella = Leggi_Tabella_Risorse(Testo_Tabella_Incorporata());
+    return Tabella;
+}
+
 } // namespace
 
 TTabellaRisorse Leggi_Tabella_Risorse(std::string_view Testo) {
@@ -42,18 +57,24 @@ TTabellaRisorse Leggi_Tabella_Risorse(std::string_view Testo) {
             Id = Id * 10 + (Riga[Cifre++] - '0');
         const bool Separato = Cifre == Riga.size() || (Riga[Cifre] == ' ' || Riga[Cifre] == '\t');
         if (Cifre == 0 || !Separato || Id > ID_RISORSA_MASSIMO) {
-            ++Tabella.Righe_errate;
+            Tabella.Messaggi.push_back(Scartata(Riga, "id mancante o fuori da 0..1000"));
             continue;
         }
         const auto Valore = TogliEscape(Cifre == Riga.size() ? "" : Riga.substr(Cifre + 1));
-        if (!Valore || !Tabella.Righe.emplace(static_cast<int>(Id), *Valore).second)
-            ++Tabella.Righe_errate;
+        if (!Valore)
+            Tabella.Messaggi.push_back(Scartata(Riga, "sequenza di escape non valida"));
+        else if (!Tabella.Righe.emplace(static_cast<int>(Id), *Valore).second)
+            Tabella.Messaggi.push_back(Scartata(Riga, "id ripetuto"));
     }
     return Tabella;
 }
 
 std::string Risorsa_Configurazione(int Id) {
-    static const TTabellaRisorse Tabella = Leggi_Tabella_Risorse(Testo_Tabella_Incorporata());
-    const auto Trovata = Tabella.Righe.find(Id);
-    return Trovata == Tabella.Righe.end() ? std::string{} : Trovata->second;
+    const auto& Righe = Tabella_Incorporata().Righe;
+    const auto Trovata = Righe.find(Id);
+    return Trovata == Righe.end() ? std::string{} : Trovata->second;
+}
+
+const std::vector<std::string>& Messaggi_Tabella_Incorporata() {
+    return Tabella_Incorporata().Messaggi;
 }

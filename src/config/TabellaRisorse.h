@@ -6,12 +6,15 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int ID_RISORSA_MASSIMO = 1000;
 
 struct TTabellaRisorse {
     std::map<int, std::string> Righe;
-    int Righe_errate = 0; // entries skipped: no id, id outside 0..1000, repeated id, bad escape
+    // One text per entry left out (no id, id outside 0..1000, repeated id, bad escape), in reading
+    // order, for the error box: a builder must not meet a dropped line as a missing key later.
+    std::vector<std::string> Messaggi;
 };
 
 TTabellaRisorse Leggi_Tabella_Risorse(std::string_view Testo);
@@ -21,3 +24,6 @@ std::string_view Testo_Tabella_Incorporata();
 
 // The line of the given id from the compiled-in table, empty when absent.
 std::string Risorsa_Configurazione(int Id);
+
+// What reading the compiled-in table left out.
+const std::vector<std::string>& Messaggi_Tabella_Incorporata();

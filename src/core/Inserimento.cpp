@@ -4,6 +4,7 @@
 #include "Aritmetica.h"
 #include "Calcolatrice.h"
 #include "TestiImporti.h"
+#include "TestoIncollato.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ std::string TCalcolatrice::TestoDaCopiare() const {
 }
 
 void TCalcolatrice::IncollaTesto(std::string_view Testo) {
-    const TValoreLetto Letto = TestoInValore(5, Testo, Separatori);
+    const TValoreLetto Letto = TestoIncollato(Testo, Separatori);
     if (Letto.Risultato == 1) InserisciValore(Letto.Valore);
 }
 

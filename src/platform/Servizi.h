@@ -12,6 +12,7 @@
 #include "platform/Schermo.h"
 
 #include <string>
+#include <vector>
 
 struct TServizi {
     IDialoghi& Dialoghi;
@@ -21,6 +22,7 @@ struct TServizi {
     IBrowser& Browser;
     IGuida& Guida;
     TSeparatori Separatori;
-    std::string Lingua_Utente;                 // as the system names it ("it", "en_GB"...)
-    TRigheConfigurazione Righe_Configurazione; // the build configuration lines
+    std::string Lingua_Utente;                        // as the system names it ("it", "en_GB"...)
+    TRigheConfigurazione Righe_Configurazione;        // the build configuration lines
+    std::vector<std::string> Messaggi_Configurazione; // lines the table reader left out
 };

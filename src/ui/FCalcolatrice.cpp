@@ -32,7 +32,8 @@ TfrmCalcolatrice::~TfrmCalcolatrice() {
 
 void TfrmCalcolatrice::FormCreate() {
     TAvvio Avvio = Prepara_Avvio(Servizi_.Righe_Configurazione, Servizi_.Lingua_Utente, this,
-                                 Servizi_.Archivio, Servizi_.Separatori, Cambio);
+                                 Servizi_.Archivio, Servizi_.Separatori, Cambio,
+                                 Servizi_.Messaggi_Configurazione);
     Configurazione = std::move(Avvio.Configurazione);
     Chiave_Impostazioni = std::move(Avvio.Chiave_Impostazioni);
     Impostazioni = std::move(Avvio.Impostazioni);

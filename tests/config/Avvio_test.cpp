@@ -51,3 +51,23 @@ TEST(PreparaAvvio, FailuresAskToQuitButSettingsAreStillRead) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PreparaAvvio, LinesTheTableLeftOutComeFirstAndAskToQuit) {
+    const TTabellaRisorse Tabella = Leggi_Tabella_Risorse("112 NOME_PROGRAMMA = \"Abaquo\\q\"\n"
+                                                          "112 NOME_PROGRAMMA = \"Abaquo\"\n");
+    TRigheConfigurazione R = Righe("");
+    for (const auto& [Id, Riga] : Tabella.Righe)
+        R.push_back(Riga);
+    TArchivioInMemoria A;
+    TCambio Cambio;
+    const TAvvio Avvio =
+        Prepara_Avvio(R, "it", nullptr, A, TSeparatori{}, Cambio, Tabella.Messaggi);
+    ASSERT_EQ(Avvio.Messaggi.size(), 1u);
+    EXPECT_EQ(Avvio.Messaggi[0], "Riga della configurazione scartata (sequenza di escape non "
+                                 "valida): 112 NOME_PROGRAMMA = \"Abaquo\\q\"");
+    EXPECT_TRUE(Avvio.Esci_on);
+}
+
+} // namespace

@@ -89,7 +89,7 @@ TEST(LeggiConfigurazione, ShippedTableReadsWithoutMessages) {
 
 // Whatever table this build was made with must read cleanly.
 TEST(LeggiConfigurazione, CompiledInTableReadsWithoutMessages) {
-    EXPECT_EQ(Leggi_Tabella_Risorse(Testo_Tabella_Incorporata()).Righe_errate, 0);
+    EXPECT_TRUE(Messaggi_Tabella_Incorporata().empty());
     const TEsitoConfigurazione E =
         Leggi_Configurazione(Leggi_Righe(Risorsa_Configurazione), "en", nullptr);
     EXPECT_EQ(E.Risultato, 1);

@@ -18,10 +18,10 @@ TEST(LeggiTabellaRisorse, EntriesEscapesAndSkippedLines) {
     EXPECT_EQ(T.Righe.at(1000), "C =  \"\"");
     EXPECT_EQ(T.Righe.at(5), "");
     EXPECT_EQ(T.Righe.at(7), "");
-    EXPECT_EQ(T.Righe_errate, 0);
+    EXPECT_TRUE(T.Messaggi.empty());
 }
 
-TEST(LeggiTabellaRisorse, BadEntriesAreCountedAndLeftOut) {
+TEST(LeggiTabellaRisorse, BadEntriesAreLeftOutEachWithItsMessageInReadingOrder) {
     const TTabellaRisorse T = Leggi_Tabella_Risorse("1001 A = \"1\"\n"
                                                     "x B = \"1\"\n"
                                                     "12C = \"1\"\n"
@@ -29,7 +29,16 @@ TEST(LeggiTabellaRisorse, BadEntriesAreCountedAndLeftOut) {
                                                     "4 E = \"1\"\n"
                                                     "4 E = \"2\"\n"
                                                     "99999999999999999999 F\n");
-    EXPECT_EQ(T.Righe_errate, 6);
+    const std::vector<std::string> Attesi = {
+        "Riga della configurazione scartata (id mancante o fuori da 0..1000): 1001 A = \"1\"",
+        "Riga della configurazione scartata (id mancante o fuori da 0..1000): x B = \"1\"",
+        "Riga della configurazione scartata (id mancante o fuori da 0..1000): 12C = \"1\"",
+        "Riga della configurazione scartata (sequenza di escape non valida): 3 D = \"\\q\"",
+        "Riga della configurazione scartata (id ripetuto): 4 E = \"2\"",
+        "Riga della configurazione scartata (id mancante o fuori da 0..1000): "
+        "99999999999999999999 F",
+    };
+    EXPECT_EQ(T.Messaggi, Attesi);
     ASSERT_EQ(T.Righe.size(), 1u);
     EXPECT_EQ(T.Righe.at(4), "E = \"1\"");
 }

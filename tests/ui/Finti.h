@@ -73,7 +73,8 @@ struct TServiziFinti {
                      Guida,
                      TSeparatori{",", "."},
                      "it",
-                     Leggi_Righe(Risorsa_Configurazione)};
+                     Leggi_Righe(Risorsa_Configurazione),
+                     {}};
 
     // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
     void Configura(const std::string& Chiave, const std::string& Riga) {
