@@ -8,6 +8,7 @@
 #include "platform/Guida.h"
 #include "platform/LinguaSistema.h"
 #include "platform/Schermo.h"
+#include "platform/SegnaliUscita.h"
 #include "platform/Separatori.h"
 #include "platform/Servizi.h"
 #include "ui/FCalcolatrice.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSessionManager>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -67,6 +69,16 @@ int main(int argc, char** argv) {
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;
+    // The end of the session, or a kill from a terminal, leaves the way the close box does:
+    // settings saved, then the program ends, even with a box still open.
+    const auto Chiudi = [&Finestra] {
+        Finestra.close();
+        QCoreApplication::quit();
+    };
+    TSegnaliUscita Segnali;
+    QObject::connect(&Segnali, &TSegnaliUscita::Uscita_Richiesta, &Finestra, Chiudi);
+    QObject::connect(&Applicazione, &QGuiApplication::commitDataRequest, &Finestra,
+                     [&Chiudi](QSessionManager&) { Chiudi(); });
     if (Mostrata_on)
         Finestra.show();
     else

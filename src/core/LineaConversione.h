@@ -7,10 +7,12 @@
 
 #include <string>
 
+// It starts with the window's placeholder captions, which a refresh that cannot name the
+// currencies leaves in place.
 struct TLineaConversione {
-    std::string ValPrinc;      // currency of the displayed amount
-    std::string RisultatoConv; // the converted figure, or the conversion error text
-    std::string ValSec;        // currency of the converted figure
+    std::string ValPrinc = "Lire";          // currency of the displayed amount
+    std::string RisultatoConv = "(0 Euro)"; // the converted figure, or the conversion error text
+    std::string ValSec = "Euro";            // currency of the converted figure
 };
 
 class IConvertitore {

@@ -51,3 +51,8 @@ int TGuidaHtml::ApriGuida(int Contesto) {
     if (Pagina.isEmpty()) return -2;
     return Browser_.ApriPagina(QUrl::fromLocalFile(Pagina).toString(QUrl::FullyEncoded));
 }
+
+QString TGuidaHtml::Pagina_Attesa(int Contesto) const {
+    const QString Pagina = Pagina_Guida(Contesto);
+    return Cartelle_.isEmpty() ? Pagina : Cartelle_.first() + u'/' + Pagina;
+}

@@ -25,6 +25,8 @@ class IGuida {
 public:
     virtual ~IGuida();
     virtual int ApriGuida(int Contesto) = 0;
+    // Where the context's page should be, to name it when it is missing.
+    virtual QString Pagina_Attesa(int Contesto) const = 0;
 };
 
 class TGuidaHtml final : public IGuida {
@@ -32,6 +34,7 @@ public:
     // Cartelle defaults to Cartelle_Guida of the running program and of this source tree.
     explicit TGuidaHtml(IBrowser& Browser, QStringList Cartelle = Cartelle_Guida_Predefinite());
     int ApriGuida(int Contesto) override;
+    QString Pagina_Attesa(int Contesto) const override;
 
     static QStringList Cartelle_Guida_Predefinite();
 

@@ -6,8 +6,10 @@
 #include "Immagini.h"
 
 #include "components/A_DBStringGrid.h"
+#include "components/EtichettaAdattata.h"
 #include "config/Avvio.h"
 #include "config/Lingue.h"
+#include "core/Aritmetica.h"
 #include "platform/Servizi.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@ TfrmCalcolatrice::TfrmCalcolatrice(TServizi& Servizi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       Servizi_(Servizi) {
+    Servizi_.Dialoghi.Imposta_Proprietario(this);
     Crea_Componenti();
     qApp->installEventFilter(this);
     FormCreate();
@@ -61,17 +64,25 @@ void TfrmCalcolatrice::FormCreate() {
             Pulsante(Nome)->setIconSize(Pulsante(Nome)->iconSize() + QSize(2, 2));
     }
     Colorazioni = Crea_Colorazioni(Configurazione);
-    Calcolatrice.SvuotaOperazioni();
+    // A saved number of decimals above 4 fails both here and at the reset below: one box tells
+    // it, and F5 to F9 mend it in the working window.
+    QStringList Errori;
+    const auto Raccogli = [&Errori](const auto& Passo) {
+        try {
+            Passo();
+        } catch (const ErroreAritmetico& Errore) {
+            if (!Errori.contains(Errore.what())) Errori << Errore.what();
+        }
+    };
+    Raccogli([this] { Calcolatrice.SvuotaOperazioni(); });
     Imposta_Primo_Piano();
     Imposta_Layout();
     Posiziona_Finestra();
     Aggiorna_Link();
     Aggiorna_Suggerimenti_IVA();
-    try {
-        Calcolatrice.AzzeraInserimento(true);
-    } catch (const std::exception& Errore) {
-        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
-    }
+    Raccogli([this] { Calcolatrice.AzzeraInserimento(true); });
+    for (const QString& Errore : Errori)
+        Messaggio_Errore(Servizi_.Dialoghi, Errore);
     Aggiorna_Display();
 }
 
@@ -107,6 +118,7 @@ void TfrmCalcolatrice::changeEvent(QEvent* e) {
 void TfrmCalcolatrice::FormShow() {
     if (Mostrato_) return;
     Mostrato_ = true;
+    Posiziona_Con_Cornice_Reale();
     pnlRisultato->setFocus();
     Imposta_Display_Cambio();
     Calcolatrice.AggiornaRegistro();

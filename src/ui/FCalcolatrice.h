@@ -11,10 +11,12 @@
 #include "conversion/Conversioni.h"
 #include "core/Calcolatrice.h"
 #include "core/MappaTasti.h"
+#include "platform/TraduzioniQt.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,6 +25,7 @@ class QFrame;
 class QLabel;
 class QToolButton;
 class TA_DBStringGrid;
+class TEtichettaAdattata;
 class THighlightLabel;
 class TImmagine;
 
@@ -59,10 +62,13 @@ public:
 
     void Esegui_Azione(const TAzione& Azione);
     void Esegui_Comando(char Tasto, std::uint16_t Codice);
+    // Runs an engine call; a failure of the engine goes to the error box and no further.
+    void Esegui_Protetto(const std::function<void()>& Azione);
     void Copia();
     void Incolla();
     void Apri_Pagina_Web(const QString& Indirizzo);
     void Apri_Guida();
+    void Apri_Guida(int Contesto);
     void imgCambioConvClick();
     void Minimizza();
     void Cambia_Primo_Piano(int Stay_on_top);
@@ -88,11 +94,15 @@ private:
     void Esci_Con_Esc();
     void dbsgRegIntDrawCell(int ACol, int ARow, const QRect& Rect);
     void Imposta_Dimensione(int Banner, int Tastiera);
+    void Segnala_Esito_Browser(int Esito);
+    QSize Cornice() const;
+    void Posiziona_Con_Cornice_Reale();
 
     bool Carica_Logo() override;
     bool Carica_Banner() override;
 
     TServizi& Servizi_;
+    TTraduzioniQt Traduzioni_;
     bool Esci_on_ = false;
     bool Mostrato_ = false;
     const TTestiCalcolatrice* Testi_ = nullptr; // of the current language
@@ -106,10 +116,10 @@ private:
     TImmagine* imgMail = nullptr;
     TImmagine* imgCambioConv = nullptr;
     TA_DBStringGrid* dbsgRegInt = nullptr;
-    QLabel* lblRisultato = nullptr;
-    QLabel* lblValPrinc = nullptr;
-    QLabel* lblRisultatoConv = nullptr;
-    QLabel* lblValSec = nullptr;
+    TEtichettaAdattata* lblRisultato = nullptr;
+    TEtichettaAdattata* lblValPrinc = nullptr;
+    TEtichettaAdattata* lblRisultatoConv = nullptr;
+    TEtichettaAdattata* lblValSec = nullptr;
     QFrame* pnlSplash = nullptr;
     QLabel* imgSplash = nullptr;
     QWidget* pnlTastiera = nullptr;

@@ -6,6 +6,7 @@
 #include "Tastiera.h"
 
 #include "components/A_DBStringGrid.h"
+#include "components/EtichettaAdattata.h"
 #include "components/HighlightLabel.h"
 #include "core/Calcolatrice.h"
 
@@ -24,10 +25,12 @@ QFont Carattere(int Punti, bool Grassetto) {
     return Font;
 }
 
-QLabel* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool Grassetto) {
-    auto* Label = new QLabel(Padre);
+TEtichettaAdattata* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool Grassetto,
+                              const char* Testo) {
+    auto* Label = new TEtichettaAdattata(Padre);
     Label->setObjectName(Nome);
-    Label->setFont(Carattere(Punti, Grassetto));
+    Label->Imposta_Carattere(Carattere(Punti, Grassetto));
+    Label->Imposta_Testo(Testo);
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // On the display's window-coloured background Qt would pick the Text role; the colour
     // schemes set WindowText.
@@ -135,14 +138,14 @@ void TfrmCalcolatrice::Crea_Display() {
                                     TStatiCella) { dbsgRegIntDrawCell(ACol, ARow, Rect); };
     dbsgRegInt->OnDblClick = [this](TStringGrid*) { Cambia_Dimensione(); };
 
-    lblRisultato = Etichetta(pnlRisultato, "lblRisultato", 12, true);
+    lblRisultato = Etichetta(pnlRisultato, "lblRisultato", 12, true, "0");
     lblRisultato->setGeometry(22, 55, 229, 20);
     lblRisultato->setAutoFillBackground(true);
-    lblValPrinc = Etichetta(pnlRisultato, "lblValPrinc", 9, false);
+    lblValPrinc = Etichetta(pnlRisultato, "lblValPrinc", 9, false, "Lire");
     lblValPrinc->setGeometry(255, 59, 46, 16);
-    lblRisultatoConv = Etichetta(pnlRisultato, "lblRisultatoConv", 8, false);
+    lblRisultatoConv = Etichetta(pnlRisultato, "lblRisultatoConv", 8, false, "(0 Euro)");
     lblRisultatoConv->setGeometry(22, 77, 229, 14);
-    lblValSec = Etichetta(pnlRisultato, "lblValSec", 8, false);
+    lblValSec = Etichetta(pnlRisultato, "lblValSec", 8, false, "Euro");
     lblValSec->setGeometry(255, 77, 44, 14);
     QPalette Grigio = lblRisultatoConv->palette();
     Grigio.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
@@ -220,6 +223,9 @@ void TfrmCalcolatrice::Crea_Icone_Finestra() {
     imgTopMost = Icona(pnlGen, "imgTopMost", {0, 101, 13, 16});
     imgNormal = Icona(pnlGen, "imgNormal", {0, 101, 13, 16});
     imgMinimize = Icona(pnlGen, "imgMinimize", {0, 101, 13, 16});
+    // Only the layout shows a size icon: a state it cannot step from shows none.
+    for (TImmagine* Dimensione : {imgChiuso, imgAperto, imgSenzaBanner})
+        Dimensione->hide();
     connect(imgSenzaBanner, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(0, 1); });
     connect(imgChiuso, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(0, 0); });
     connect(imgAperto, &TImmagine::Premuto, this, [this] { Imposta_Dimensione(1, 1); });

@@ -6,6 +6,7 @@
 #include "Immagini.h"
 
 #include "components/A_DBStringGrid.h"
+#include "components/EtichettaAdattata.h"
 #include "config/Catalogo.h"
 #include "core/TestiImporti.h"
 #include "platform/ColoriQt.h"
@@ -39,11 +40,11 @@ QString Testo(std::string_view T) {
 } // namespace
 
 void TfrmCalcolatrice::Aggiorna_Display() {
-    lblRisultato->setText(QString::fromStdString(Calcolatrice.Testo_risultato()));
+    lblRisultato->Imposta_Testo(QString::fromStdString(Calcolatrice.Testo_risultato()));
     const TLineaConversione& Linea = Calcolatrice.Linea_conversione();
-    lblValPrinc->setText(QString::fromStdString(Linea.ValPrinc));
-    lblRisultatoConv->setText(QString::fromStdString(Linea.RisultatoConv));
-    lblValSec->setText(QString::fromStdString(Linea.ValSec));
+    lblValPrinc->Imposta_Testo(QString::fromStdString(Linea.ValPrinc));
+    lblRisultatoConv->Imposta_Testo(QString::fromStdString(Linea.RisultatoConv));
+    lblValSec->Imposta_Testo(QString::fromStdString(Linea.ValSec));
     const auto& Righe = Calcolatrice.Registro();
     const int N = static_cast<int>(Righe.size());
     if (dbsgRegInt->rowCount() != N) dbsgRegInt->setRowCount(N);
@@ -102,6 +103,7 @@ bool TfrmCalcolatrice::Imposta_Lingua() {
     const std::optional<TLingua> Lingua = Cerca_Lingua(Impostazioni.Lingua_attuale);
     if (!Lingua) return false;
     const TTestiCalcolatrice& T = Testi_Calcolatrice(*Lingua);
+    Traduzioni_.Imposta(*Lingua);
     imgNastro->setToolTip(Testo(T.imgNastro_Hint));
     imgCopia->setToolTip(Testo(T.imgCopia_Hint));
     imgIncolla->setToolTip(Testo(T.imgIncolla_Hint));

@@ -10,6 +10,7 @@
 #include <QFrame>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -142,25 +143,41 @@ void TfrmCalcolatrice::Minimizza() {
     showMinimized();
 }
 
+// The frame the window manager really draws, once it has drawn one; until then the usual one.
+QSize TfrmCalcolatrice::Cornice() const {
+    const QSize Reale = frameGeometry().size() - size();
+    if (isVisible() && (Reale.width() > 0 || Reale.height() > 0)) return Reale;
+    return {CORNICE_LARGHEZZA, CORNICE_ALTEZZA};
+}
+
 void TfrmCalcolatrice::Posiziona_Finestra() {
     const QRect Schermo = Servizi_.Schermo.Area();
-    const int Larghezza = width() + CORNICE_LARGHEZZA;
-    const int Altezza = height() + CORNICE_ALTEZZA;
+    const QSize Esterno = size() + Cornice();
     int Sinistra = 0;
     int Alto = 0;
     if (Impostazioni.Posizione_salvata_on) {
-        const auto Posto = [](int Salvato, int Cliente, int Esterno, int Schermo_) {
-            if (Salvato < 0) return 0;
-            if (Salvato + Cliente > Schermo_) return Schermo_ - Esterno - 1;
+        // A saved position can be anything up to the 32-bit limit: the sums need 64 bits.
+        const auto Posto = [](std::int64_t Salvato, std::int64_t Cliente, std::int64_t Fuori,
+                              std::int64_t Schermo_) {
+            if (Salvato < 0) return std::int64_t{0};
+            if (Salvato + Cliente > Schermo_) return Schermo_ - Fuori - 1;
             return Salvato;
         };
-        Sinistra = Posto(Impostazioni.Ultima_pos_Left, width(), Larghezza, Schermo.width());
-        Alto = Posto(Impostazioni.Ultima_pos_Top, height(), Altezza, Schermo.height());
+        Sinistra = static_cast<int>(
+            Posto(Impostazioni.Ultima_pos_Left, width(), Esterno.width(), Schermo.width()));
+        Alto = static_cast<int>(
+            Posto(Impostazioni.Ultima_pos_Top, height(), Esterno.height(), Schermo.height()));
     } else {
-        Sinistra = Arrotonda_Pari((Schermo.width() - Larghezza - 1) / 2.0);
-        Alto = Arrotonda_Pari((Schermo.height() - Altezza - 1) / 2.0);
+        Sinistra = Arrotonda_Pari((Schermo.width() - Esterno.width() - 1) / 2.0);
+        Alto = Arrotonda_Pari((Schermo.height() - Esterno.height() - 1) / 2.0);
     }
     move(Schermo.left() + Sinistra, Schermo.top() + Alto);
+}
+
+// The window was placed before the window manager framed it; with a frame of another size the
+// edge rule is applied again.
+void TfrmCalcolatrice::Posiziona_Con_Cornice_Reale() {
+    if (Cornice() != QSize(CORNICE_LARGHEZZA, CORNICE_ALTEZZA)) Posiziona_Finestra();
 }
 
 void TfrmCalcolatrice::Aggiorna_Link() {
@@ -172,7 +189,11 @@ void TfrmCalcolatrice::Aggiorna_Link() {
 }
 
 void TfrmCalcolatrice::Apri_Pagina_Web(const QString& Indirizzo) {
-    switch (Servizi_.Browser.ApriPagina(Indirizzo)) {
+    Segnala_Esito_Browser(Servizi_.Browser.ApriPagina(Indirizzo));
+}
+
+void TfrmCalcolatrice::Segnala_Esito_Browser(int Esito) {
+    switch (Esito) {
     case 0:
         Messaggio_Errore(Servizi_.Dialoghi,
                          "Non e' stato trovato alcun Browser per visualizzare la pagina.");
@@ -185,5 +206,15 @@ void TfrmCalcolatrice::Apri_Pagina_Web(const QString& Indirizzo) {
 }
 
 void TfrmCalcolatrice::Apri_Guida() {
-    Servizi_.Guida.ApriGuida(Contesto_Guida);
+    Apri_Guida(Contesto_Guida);
+}
+
+// The help pages promise a message when the help cannot be shown.
+void TfrmCalcolatrice::Apri_Guida(int Contesto) {
+    const int Esito = Servizi_.Guida.ApriGuida(Contesto);
+    if (Esito == -2)
+        Messaggio_Errore(Servizi_.Dialoghi, QStringLiteral("File della guida non trovato: ") +
+                                                Servizi_.Guida.Pagina_Attesa(Contesto));
+    else
+        Segnala_Esito_Browser(Esito);
 }

@@ -4,12 +4,14 @@
 #include "Global.h"
 #include "TastiQt.h"
 
+#include "components/EtichettaAdattata.h"
 #include "components/HighlightLabel.h"
 #include "core/Aritmetica.h"
 #include "platform/Servizi.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 bool TfrmCalcolatrice::eventFilter(QObject* Oggetto, QEvent* Evento) {
     if (Evento->type() == QEvent::KeyPress) {
@@ -27,7 +29,11 @@ bool TfrmCalcolatrice::eventFilter(QObject* Oggetto, QEvent* Evento) {
         return true;
     }
     if (Evento->type() == QEvent::MouseButtonRelease && Oggetto == hglLink) {
-        Apri_Pagina_Web(Link_attuale);
+        // A link opens on a left click let go over it, as links do; not on any button.
+        const auto* Mouse = static_cast<QMouseEvent*>(Evento);
+        if (Mouse->button() == Qt::LeftButton &&
+            hglLink->rect().contains(Mouse->position().toPoint()))
+            Apri_Pagina_Web(Link_attuale);
         return true;
     }
     return QWidget::eventFilter(Oggetto, Evento);
@@ -57,10 +63,8 @@ void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
     case TTipoAzione::Minimizza: Minimizza(); break;
     case TTipoAzione::PrimoPiano: Cambia_Primo_Piano(Impostazioni.Stay_on_top == 1 ? 0 : 1); break;
     case TTipoAzione::InversioneCambio: imgCambioConvClick(); break;
-    case TTipoAzione::Decimali: try { Calcolatrice.ImpostaDecimali(Azione.Decimali);
-        } catch (const ErroreAritmetico& Errore) {
-            Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
-        }
+    case TTipoAzione::Decimali:
+        Esegui_Protetto([&] { Calcolatrice.ImpostaDecimali(Azione.Decimali); });
         if (Calcolatrice.Stato() == TStato::stRisultato) Aggiorna_Suggerimenti_IVA();
         Aggiorna_Display();
         break;
@@ -77,13 +81,17 @@ void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
 }
 
 void TfrmCalcolatrice::Esegui_Comando(char Tasto, std::uint16_t Codice) {
+    // Only a failure of the engine's own recovery leaves it (decimals out of range).
+    Esegui_Protetto([&] { Calcolatrice.EseguiComando(Tasto, Codice); });
+    Aggiorna_Display();
+}
+
+void TfrmCalcolatrice::Esegui_Protetto(const std::function<void()>& Azione) {
     try {
-        Calcolatrice.EseguiComando(Tasto, Codice);
+        Azione();
     } catch (const ErroreAritmetico& Errore) {
-        // Only a failure of the engine's own recovery gets here (decimals out of range).
         Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
     }
-    Aggiorna_Display();
 }
 
 void TfrmCalcolatrice::Copia() {
@@ -93,11 +101,7 @@ void TfrmCalcolatrice::Copia() {
 void TfrmCalcolatrice::Incolla() {
     const std::optional<QString> Testo = Servizi_.Appunti.Testo();
     if (!Testo) return;
-    try {
-        Calcolatrice.IncollaTesto(Testo->toStdString());
-    } catch (const ErroreAritmetico& Errore) {
-        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
-    }
+    Esegui_Protetto([&] { Calcolatrice.IncollaTesto(Testo->toStdString()); });
     Aggiorna_Display();
 }
 
@@ -113,11 +117,7 @@ void TfrmCalcolatrice::Esci_Con_Esc() {
 
 void TfrmCalcolatrice::imgCambioConvClick() {
     Cambio.Inverti();
-    try {
-        Calcolatrice.MostraValore(Calcolatrice.Valore_visualizzato());
-    } catch (const ErroreAritmetico& Errore) {
-        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
-    }
+    Esegui_Protetto([this] { Calcolatrice.MostraValore(Calcolatrice.Valore_visualizzato()); });
     Imposta_Display_Cambio();
     Calcolatrice.AggiornaRegistro();
     Aggiorna_Suggerimenti_IVA();

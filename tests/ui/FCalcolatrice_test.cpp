@@ -2,8 +2,12 @@
 #include "ui/FCalcolatrice.h"
 #include "ui/Global.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -136,12 +140,15 @@ private slots:
         QCOMPARE(S->Appunti.Contenuto, std::optional<QString>("1234,5"));
         QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,50"));
 
+        S->Appunti.Contenuto = "12\t34";
+        QTest::keyClick(&W, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,50"));
         S->Appunti.Contenuto = "1.234,56";
         QTest::keyClick(&W, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,50"));
+        QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,56"));
         S->Appunti.Contenuto.reset();
         QTest::keyClick(&W, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,50"));
+        QCOMPARE(Testo(W, "lblRisultato"), QString("1.234,56"));
         S->Appunti.Contenuto = "150";
         QTest::keyClick(&W, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Testo(W, "lblRisultato"), QString("150"));
@@ -230,6 +237,9 @@ private slots:
         QCOMPARE(W.size(), QSize(304, 179));
         QTest::keyClick(&W, Qt::Key_F11);
         QCOMPARE(W.size(), QSize(304, 179));
+        // Nothing offers a size step this state does not allow.
+        for (const char* Icona : {"imgSenzaBanner", "imgChiuso", "imgAperto"})
+            QVERIFY2(!Visibile(W, Icona), Icona);
     }
 
     void placement_data() {
@@ -240,6 +250,8 @@ private slots:
         QTest::newRow("left of the screen") << -20 << 10 << QPoint(0, 10);
         QTest::newRow("beyond the right edge")
             << 900 << 700 << QPoint(1024 - 475 - 1, 768 - 203 - 1);
+        QTest::newRow("near the 32-bit limit")
+            << 2147483600 << 2147483647 << QPoint(1024 - 475 - 1, 768 - 203 - 1);
     }
     void placement() {
         QFETCH(int, Left);
@@ -376,6 +388,99 @@ private slots:
             S->Dialoghi.Errori,
             QStringList({"Errore: Non e' stato trovato alcun Browser per visualizzare la pagina.",
                          "Errore: Non e' possibile avviare il Browser predefinito"}));
+    }
+
+    void helpFailuresAreReported() {
+        TfrmCalcolatrice& W = Avvia();
+        W.show();
+        S->Guida.Risultato = -2;
+        QTest::keyClick(&W, Qt::Key_F1);
+        S->Guida.Risultato = 0;
+        W.findChild<QToolButton*>("btnHelp")->click();
+        S->Guida.Risultato = -1;
+        QTest::keyClick(&W, Qt::Key_F1);
+        S->Guida.Risultato = 1;
+        QTest::keyClick(&W, Qt::Key_F1);
+        QCOMPARE(
+            S->Dialoghi.Errori,
+            QStringList({"Errore: File della guida non trovato: "
+                         "/usr/share/abaquo/help/pagina-1.html",
+                         "Errore: Non e' stato trovato alcun Browser per visualizzare la pagina.",
+                         "Errore: Non e' possibile avviare il Browser predefinito"}));
+        QCOMPARE(S->Guida.Contesti, (std::vector<int>{1, 1, 1, 1}));
+    }
+
+    void linkOpensOnALeftClickLetGoOverIt() {
+        TfrmCalcolatrice& W = Avvia();
+        W.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&W));
+        auto* Link = W.findChild<QWidget*>("hglLink");
+        QTest::mouseClick(Link, Qt::RightButton);
+        QTest::mouseClick(Link, Qt::MiddleButton);
+        QTest::mousePress(Link, Qt::LeftButton);
+        QTest::mouseRelease(Link, Qt::LeftButton, {}, QPoint(-30, -30));
+        QVERIFY(S->Browser.Aperte.isEmpty());
+        QTest::mouseClick(Link, Qt::LeftButton);
+        QCOMPARE(S->Browser.Aperte.size(), 1);
+    }
+
+    void savedDecimalsAboveFourReportOnceAndF5ToF9MendThem_data() {
+        QTest::addColumn<QString>("Decimali");
+        QTest::newRow("7") << "7";
+        QTest::newRow("9") << "9";
+    }
+    void savedDecimalsAboveFourReportOnceAndF5ToF9MendThem() {
+        QFETCH(QString, Decimali);
+        S->Archivio.Valori[{"Software\\Verlumi\\Abaquo\\Impostazioni", "Cifre_decimali"}] =
+            Decimali.toStdString();
+        TfrmCalcolatrice& W = Avvia();
+        QCOMPARE(S->Dialoghi.Errori,
+                 QStringList("Errore: Errore nelle cifre decimali. Si consiglia di riavviare il "
+                             "programma."));
+        QVERIFY(!W.Esci_on());
+        W.show();
+        QTest::keyClick(&W, Qt::Key_F7);
+        QTest::keyClicks(&W, "1/3=");
+        QCOMPARE(Testo(W, "lblRisultato"), QString("0,33"));
+    }
+
+    void anExchangePairBeyondTheTableKeepsThePlaceholderNames() {
+        S->Archivio.Valori[{"Software\\Verlumi\\Abaquo\\Impostazioni", "Numero_conversione"}] = "7";
+        TfrmCalcolatrice& W = Avvia();
+        W.show();
+        QCOMPARE(Testo(W, "lblValPrinc"), QString("Lire"));
+        QCOMPARE(Testo(W, "lblValSec"), QString("Euro"));
+    }
+
+    void boxesBelongToTheWindowAndSpeakItsLanguage() {
+        TfrmCalcolatrice& W = Avvia();
+        QCOMPARE(S->Dialoghi.Proprietario, &W);
+        const auto Si = [] {
+            QDialogButtonBox Box(QDialogButtonBox::Yes | QDialogButtonBox::No);
+            return Box.button(QDialogButtonBox::Yes)->text();
+        };
+        QCOMPARE(Si(), QString("&Sì"));
+        W.Impostazioni.Lingua_attuale = "English (UK)";
+        QVERIFY(W.Imposta_Lingua());
+        QCOMPARE(Si(), QString("&Yes"));
+        W.Impostazioni.Lingua_attuale = "Italiano (Italia)";
+        QVERIFY(W.Imposta_Lingua());
+        QCOMPARE(Si(), QString("&Sì"));
+    }
+
+    void theRealBoxIsAChildOfItsOwner() {
+        QWidget Proprietario;
+        Proprietario.show();
+        TDialoghiQt Dialoghi;
+        Dialoghi.Imposta_Proprietario(&Proprietario);
+        QWidget* Padre = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* Box = QApplication::activeModalWidget();
+            Padre = Box != nullptr ? Box->parentWidget() : nullptr;
+            if (Box != nullptr) Box->close();
+        });
+        Dialoghi.Errore("Abaquo", "x");
+        QCOMPARE(Padre, &Proprietario);
     }
 
     void versionIsTheBuildsVersion() {

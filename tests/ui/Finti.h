@@ -9,6 +9,7 @@
 
 class TDialoghiFinti final : public IDialoghi {
 public:
+    void Imposta_Proprietario(QWidget* P) override { Proprietario = P; }
     void Errore(const QString& Titolo, const QString& Testo) override {
         Errori << Testo;
         Titoli << Titolo;
@@ -17,6 +18,7 @@ public:
         Domande << Testo;
         return Risposta;
     }
+    QWidget* Proprietario = nullptr;
     QStringList Errori;
     QStringList Titoli;
     QStringList Domande;
@@ -52,9 +54,13 @@ class TGuidaFinta final : public IGuida {
 public:
     int ApriGuida(int Contesto) override {
         Contesti.push_back(Contesto);
-        return 1;
+        return Risultato;
+    }
+    QString Pagina_Attesa(int Contesto) const override {
+        return QStringLiteral("/usr/share/abaquo/help/pagina-%1.html").arg(Contesto);
     }
     std::vector<int> Contesti;
+    int Risultato = 1;
 };
 
 // The services with the shipped configuration table, Italian separators and an Italian user.

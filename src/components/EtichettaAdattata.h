@@ -1,0 +1,25 @@
+#pragma once
+// A label that never hides any of its text: when the text is wider than the label, it is drawn in
+// a smaller size of the same font, down to the size that fits. A figure cut or elided at its left
+// would be read as another number.
+
+#include <QFont>
+#include <QLabel>
+
+class TEtichettaAdattata : public QLabel {
+    Q_OBJECT
+public:
+    explicit TEtichettaAdattata(QWidget* parent = nullptr);
+
+    // The font the text is drawn in whenever it fits.
+    void Imposta_Carattere(const QFont& Carattere);
+    void Imposta_Testo(const QString& Testo);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Adatta();
+
+    QFont Carattere_;
+};
