@@ -2,7 +2,7 @@
 # folders of their own, and the helpers that start, find and drive the program. The sourcing script
 # sets `programma` first.
 
-for strumento in Xvfb openbox xdotool xclip xprop xwd md5sum; do
+for strumento in Xvfb openbox xdotool xclip xprop xwd md5sum pgrep; do
     command -v "$strumento" >/dev/null || { echo "FAIL: $strumento is not installed"; exit 1; }
 done
 
@@ -144,15 +144,31 @@ attendi_uscita() {
     ((stato == 0)) || fallito "$1: exit status $stato"
 }
 
-# Esc, then the question box (a second window titled Abaquo) answered Yes with Return.
+# The question box: the active window, titled Abaquo, other than the main window ($principale).
+trova_domanda() {
+    domanda=$(xdotool getactivewindow 2>/dev/null) &&
+        [[ "$domanda" != "$principale" && "$(xdotool getwindowname "$domanda")" == Abaquo ]]
+}
+
+# Esc, then the question box answered Yes with Return.
 esci_con_conferma() {
-    local principale=$1 domanda=""
+    principale=$1 domanda=""
     xdotool key Escape
-    trova_domanda() {
-        domanda=$(xdotool getactivewindow 2>/dev/null) &&
-            [[ "$domanda" != "$principale" && "$(xdotool getwindowname "$domanda")" == Abaquo ]]
-    }
     entro 10 trova_domanda || fallito "$2: Esc did not ask for confirmation"
     xdotool key Return
     attendi_uscita "$2"
 }
+
+# True when window $1 is stacked above window $2 by the window manager.
+sopra() {
+    local id i=0 alto=-1 basso=-1
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+        ((id == $1)) && alto=$i
+        ((id == $2)) && basso=$i
+        i=$((i + 1))
+    done
+    ((basso >= 0 && alto > basso))
+}
+
+# The process of the program itself, under the timeout that started it.
+pid_programma() { pgrep -P "$pid_app" -x "$(basename "$programma")"; }

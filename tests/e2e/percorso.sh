@@ -22,6 +22,20 @@ xdotool key 2 plus 3 Return
 copia_e_verifica 5 "2 + 3 Enter"
 xdotool key Prior
 copia_e_verifica 6 "VAT added to 5"
+# The display's own grouped text pastes back whole.
+printf '1.234,56' | xclip -selection clipboard
+xdotool key ctrl+v
+copia_e_verifica 1234,56 "paste of 1.234,56"
+# Esc while the window stays on top: the question shows above it; No keeps the program and figure.
+xdotool key Escape
+principale=$w domanda=""
+entro 10 trova_domanda || fallito "Esc did not ask for confirmation"
+xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fallito "the window is not top-most"
+sopra "$domanda" "$w" || fallito "the question box is stacked below the top-most calculator"
+xdotool key n
+entro 10 '[[ $(xdotool getactivewindow 2>/dev/null) == "$w" ]]' || fallito "No did not close the box"
+kill -0 "$pid_app" 2>/dev/null || fallito "the program ended on No"
+copia_e_verifica 1234,56 "the figure after answering No"
 
 # F3 cycles the conversion line: converted, inverted, off, and back to the first. The start-up
 # logo covers the display for a second after the restore: the first picture waits it out.
@@ -58,5 +72,16 @@ xdotool key F7 1 slash 3 Return
 copia_e_verifica 0,33 "1 / 3 with 2 decimals"
 esci_con_conferma "$w" "second start"
 grep -qx 'Cifre_decimali=2' "$impostazioni" || fallito "F7 did not save 2 decimals"
+
+# --- third start, ended by the session's SIGTERM: the settings are saved as at a close
+avvia --shown
+entro 60 finestra_principale >/dev/null || fallito "third start: the main window did not appear"
+w=$(finestra_principale)
+attiva "$w"
+xdotool key F5 1 slash 3 Return
+copia_e_verifica 0 "1 / 3 after F5"
+kill -TERM "$(pid_programma)" || fallito "no program process to signal"
+attendi_uscita "SIGTERM"
+grep -qx 'Cifre_decimali=0' "$impostazioni" || fallito "SIGTERM lost the decimals set with F5"
 
 echo "PASS"
