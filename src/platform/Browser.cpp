@@ -132,17 +132,6 @@ std::optional<TComandoBrowser> Comando_Da_Desktop(const QString& Id, const QStri
 
 } // namespace
 
-QString Pulisci_Comando_Browser(const QString& Comando) {
-    QString Risultato = Comando;
-    if (const auto Percento = Risultato.indexOf(u'%'); Percento >= 0) Risultato.truncate(Percento);
-    if (Risultato.startsWith(u'"')) Risultato.remove(0, 1);
-    if (const auto Virgolette = Risultato.indexOf(u'"'); Virgolette >= 0)
-        Risultato.truncate(Virgolette);
-    while (Risultato.endsWith(u' '))
-        Risultato.chop(1);
-    return Risultato;
-}
-
 QStringList Argomenti_Exec(const QString& Exec, const QString& Indirizzo, bool& Valido_on) {
     Valido_on = false;
     const auto Parti = Dividi_Argomenti(Exec);

@@ -22,11 +22,6 @@ struct TComandoBrowser {
     QStringList Argomenti;
 };
 
-// The clean-up of a command line registered for a file type, as the registry gives it: cut from
-// the first '%', drop one leading '"', cut from the next '"', drop trailing blanks. What is left is
-// the program path, with any switches that stood before the placeholder.
-QString Pulisci_Comando_Browser(const QString& Comando);
-
 // An Exec value of a desktop entry (already read as a string value) split into arguments by the
 // Desktop Entry quoting rules, with %u %U %f %F replaced by the address as one whole argument, %%
 // as '%', and every other field code dropped. The address is appended when the line has no place

@@ -10,33 +10,6 @@ namespace {
 
 const QString INDIRIZZO = QStringLiteral("www.verlumi.example/abaquo");
 
-TEST(PulisciComandoBrowser, RegisteredCommandLines) {
-    struct TCaso {
-        const char* Comando;
-        const char* Atteso;
-    };
-    const std::vector<TCaso> Casi = {
-        // A quoted program path followed by a switch: the path alone.
-        {R"("C:\Programmi\Navigatore\navigatore.exe" -nohome)",
-         R"(C:\Programmi\Navigatore\navigatore.exe)"},
-        // An unquoted path, a switch and a quoted placeholder: the switch stays.
-        {R"(C:\PROGRA~1\Navigatore\navigatore.exe -url "%1")",
-         R"(C:\PROGRA~1\Navigatore\navigatore.exe -url)"},
-        // A class name whose command key is missing passes unchanged.
-        {"htmlfile", "htmlfile"},
-        {R"("C:\Programmi\Nav\nav.exe" "%1")", R"(C:\Programmi\Nav\nav.exe)"},
-        {R"(C:\nav.exe %1 -x "y")", R"(C:\nav.exe)"},
-        {R"("%1")", ""},
-        {"nav.exe   ", "nav.exe"},
-        {"nav.exe\t", "nav.exe\t"},
-        {"", ""},
-    };
-    for (const auto& Caso : Casi)
-        EXPECT_EQ(Pulisci_Comando_Browser(QString::fromUtf8(Caso.Comando)),
-                  QString::fromUtf8(Caso.Atteso))
-            << Caso.Comando;
-}
-
 TEST(ArgomentiExec, DesktopEntryQuotingAndFieldCodes) {
     struct TCaso {
         const char* Exec;
