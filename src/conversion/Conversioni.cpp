@@ -57,7 +57,9 @@ void TCambio::Inverti() {
 void TCambio::AggiornaLinea(Importo Valore, int CifreDecimali, const TSeparatori& Sep,
                             TLineaConversione& Linea) const {
     if (!LineaVisibile()) {
-        Linea = {};
+        Linea.ValPrinc.clear();
+        Linea.RisultatoConv.clear();
+        Linea.ValSec.clear();
         return;
     }
     if (static_cast<std::size_t>(Numero_conversione) < Conversioni.size()) {
