@@ -10,6 +10,7 @@
 #include "platform/Schermo.h"
 #include "platform/Separatori.h"
 #include "platform/Servizi.h"
+#include "platform/Stampante.h"
 #include "ui/FCalcolatrice.h"
 #include "ui/Immagini.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     TArchivioFile Archivio(Percorso_Impostazioni_Predefinito());
     TBrowserXdg Browser;
     TGuidaHtml Guida(Browser);
+    TStampanteQt Stampante;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
                      Guida,
                      Separatori_Sistema(),
                      Lingua_Utente(),
-                     Leggi_Righe(Risorsa_Configurazione)};
+                     Leggi_Righe(Risorsa_Configurazione),
+                     Stampante};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "platform/Schermo.h"
+#include "platform/Stampante.h"
 
 #include <string>
 
@@ -23,4 +24,5 @@ struct TServizi {
     TSeparatori Separatori;
     std::string Lingua_Utente;                 // as the system names it ("it", "en_GB"...)
     TRigheConfigurazione Righe_Configurazione; // the build configuration lines
+    IStampante& Stampante;
 };

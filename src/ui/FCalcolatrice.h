@@ -25,6 +25,7 @@ class QToolButton;
 class TA_DBStringGrid;
 class THighlightLabel;
 class TImmagine;
+class TfrmCalcolatriceNastro;
 
 class TfrmCalcolatrice : public QWidget, private ICaricaImmagini {
     Q_OBJECT
@@ -64,6 +65,7 @@ public:
     void Apri_Pagina_Web(const QString& Indirizzo);
     void Apri_Guida();
     void imgCambioConvClick();
+    void imgNastroClick();
     void Minimizza();
     void Cambia_Primo_Piano(int Stay_on_top);
     void TimerTimer();
@@ -124,4 +126,5 @@ private:
     QFrame* bvlBanner = nullptr;
     TImmagine* imgBanner = nullptr;
     QTimer Timer;
+    TfrmCalcolatriceNastro* frmNastro = nullptr; // made on first use
 };

@@ -5,6 +5,7 @@
 #include "config/TabellaRisorse.h"
 #include "platform/Servizi.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 class TDialoghiFinti final : public IDialoghi {
@@ -57,6 +58,28 @@ public:
     std::vector<int> Contesti;
 };
 
+// Records each job; with a file name it also writes the job there as a PDF, as a printer would.
+class TStampanteFinta final : public IStampante {
+public:
+    bool Scegli_Stampante(QWidget*) override {
+        ++Dialoghi_Mostrati;
+        return Risposta;
+    }
+    TEsitoStampa Stampa(const std::vector<TRigaStampa>& Righe) override {
+        Lavori.push_back(Righe);
+        if (File_Pdf.isEmpty()) return Esito;
+        QPrinter Pdf(QPrinter::HighResolution);
+        Pdf.setOutputFormat(QPrinter::PdfFormat);
+        Pdf.setOutputFileName(File_Pdf);
+        return Scrivi_Righe(Pdf, Righe, Font_Stampa());
+    }
+    int Dialoghi_Mostrati = 0;
+    bool Risposta = true;
+    std::vector<std::vector<TRigaStampa>> Lavori;
+    TEsitoStampa Esito;
+    QString File_Pdf;
+};
+
 // The services with the shipped configuration table, Italian separators and an Italian user.
 struct TServiziFinti {
     TDialoghiFinti Dialoghi;
@@ -65,6 +88,7 @@ struct TServiziFinti {
     TArchivioInMemoria Archivio;
     TBrowserFinto Browser;
     TGuidaFinta Guida;
+    TStampanteFinta Stampante;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -73,7 +97,8 @@ struct TServiziFinti {
                      Guida,
                      TSeparatori{",", "."},
                      "it",
-                     Leggi_Righe(Risorsa_Configurazione)};
+                     Leggi_Righe(Risorsa_Configurazione),
+                     Stampante};
 
     // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
     void Configura(const std::string& Chiave, const std::string& Riga) {
