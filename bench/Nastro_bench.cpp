@@ -46,9 +46,14 @@ struct TBancoNastro {
 void BM_OpenTapeUntilPainted(benchmark::State& State) {
     TBancoNastro B(static_cast<int>(State.range(0)));
     TChiudiDopoDisegno Chiudi(B.Nastro);
-    B.Nastro.findChild<TA_DBStringGrid*>("dbsgOper")->viewport()->installEventFilter(&Chiudi);
+    auto* Griglia = B.Nastro.findChild<TA_DBStringGrid*>("dbsgOper");
+    Griglia->viewport()->installEventFilter(&Chiudi);
     for (auto _ : State) {
+        // As at the first opening: the tape starts from its top and scrolls to its end.
+        State.PauseTiming();
+        Griglia->setTopRow(0);
         Chiudi.Atteso_on = true;
+        State.ResumeTiming();
         B.Nastro.Mostra();
     }
 }

@@ -165,6 +165,23 @@ private slots:
                      QCOMPARE(Griglia(F).cell(0, 0), QString("0,00"));
                      QTest::keyClick(&F, Qt::Key_Return);
                  });
+        QCOMPARE(W->findChildren<TfrmCalcolatriceNastro*>().size(), 1);
+    }
+
+    void aFullTapeOpensScrolledToItsEnd() {
+        W = std::make_unique<TfrmCalcolatrice>(S->Servizi);
+        W->show();
+        for (int I = 1; I <= 1000; ++I)
+            W->Calcolatrice.Registra(opPiu, I * UNITA);
+        Apri_Con([&] { W->imgNastroClick(); },
+                 [&](TfrmCalcolatriceNastro& F) {
+                     TA_DBStringGrid& G = Griglia(F);
+                     QCOMPARE(G.rowCount(), 1001);
+                     QCOMPARE(G.row(), 1000);
+                     QVERIFY(!G.cellRect(0, 1000).isEmpty());
+                     QVERIFY(G.cellRect(0, 0).isEmpty());
+                     QCOMPARE(G.cell(0, 999), QString("1.000,00"));
+                 });
     }
 
     void placementNearTheScreenEdges_data() {
