@@ -3,6 +3,7 @@
 
 #include "conversion/Conversioni.h"
 #include "core/Calcolatrice.h"
+#include "core/Nastro.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,12 @@ void BM_AggiornaRegistro(benchmark::State& State) {
     benchmark::DoNotOptimize(B.C.Registro().size());
 }
 
+void BM_RigheNastro(benchmark::State& State) {
+    TBanco B(static_cast<int>(State.range(0)));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(RigheNastro(B.C, false));
+}
+
 } // namespace
 
 BENCHMARK(BM_Digit)->Arg(0)->Arg(1000);
@@ -75,3 +82,4 @@ BENCHMARK(BM_DigitThenComputingOperator)->Arg(0)->Arg(1000);
 BENCHMARK(BM_AddVat)->Arg(0)->Arg(1000);
 BENCHMARK(BM_Registra)->Arg(0)->Arg(1000);
 BENCHMARK(BM_AggiornaRegistro)->Arg(0)->Arg(1000);
+BENCHMARK(BM_RigheNastro)->Arg(0)->Arg(1000);

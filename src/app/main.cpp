@@ -11,6 +11,7 @@
 #include "platform/SegnaliUscita.h"
 #include "platform/Separatori.h"
 #include "platform/Servizi.h"
+#include "platform/Stampante.h"
 #include "ui/FCalcolatrice.h"
 #include "ui/Immagini.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     TArchivioFile Archivio(Percorso_Impostazioni_Predefinito());
     TBrowserXdg Browser;
     TGuidaHtml Guida(Browser);
+    TStampanteQt Stampante;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
                      Separatori_Sistema(),
                      Lingua_Utente(),
                      Leggi_Righe(Risorsa_Configurazione),
-                     Messaggi_Tabella_Incorporata()};
+                     Messaggi_Tabella_Incorporata(),
+                     Stampante};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

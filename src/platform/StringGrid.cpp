@@ -190,10 +190,12 @@ QRect TStringGrid::cellRect(int c, int r) const {
     int y = 0;
     for (int i = 0; i < FixedRows_ && i < r; ++i)
         y += rowHeight(i) + SpessoreLinee_;
+    const int Altezza = viewport()->height();
+    // Stops at the bottom of the view: filling a long grid asks for every cell's rectangle.
     if (r >= FixedRows_)
-        for (int i = TopRow_; i < r; ++i)
+        for (int i = TopRow_; i < r && y < Altezza; ++i)
             y += rowHeight(i) + SpessoreLinee_;
-    if (x >= viewport()->width() || y >= viewport()->height()) return {};
+    if (x >= viewport()->width() || y >= Altezza) return {};
     return QRect(x, y, colWidth(c), rowHeight(r));
 }
 

@@ -28,6 +28,7 @@ class TA_DBStringGrid;
 class TEtichettaAdattata;
 class THighlightLabel;
 class TImmagine;
+class TfrmCalcolatriceNastro;
 
 class TfrmCalcolatrice : public QWidget, private ICaricaImmagini {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     void Apri_Guida();
     void Apri_Guida(int Contesto);
     void imgCambioConvClick();
+    void imgNastroClick();
     void Minimizza();
     void Cambia_Primo_Piano(int Stay_on_top);
     void TimerTimer();
@@ -134,4 +136,5 @@ private:
     QFrame* bvlBanner = nullptr;
     TImmagine* imgBanner = nullptr;
     QTimer Timer;
+    TfrmCalcolatriceNastro* frmNastro = nullptr; // made on first use
 };

@@ -110,6 +110,8 @@ void TfrmCalcolatrice::Crea_Display() {
         Incolla();
         Esegui_Comando(0, 0);
     });
+    connect(imgNastro, &TImmagine::Click, this, &TfrmCalcolatrice::imgNastroClick);
+    connect(imgNastro, &TImmagine::DoppioClick, this, &TfrmCalcolatrice::imgNastroClick);
     connect(imgCambioConv, &TImmagine::Click, this, &TfrmCalcolatrice::imgCambioConvClick);
     connect(imgCambioConv, &TImmagine::DoppioClick, this, &TfrmCalcolatrice::imgCambioConvClick);
 

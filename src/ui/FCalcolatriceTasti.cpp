@@ -1,6 +1,7 @@
 // Keys, buttons, icons and the clipboard of the main window.
 
 #include "FCalcolatrice.h"
+#include "FCalcolatriceNastro.h"
 #include "Global.h"
 #include "TastiQt.h"
 
@@ -9,6 +10,7 @@
 #include "core/Aritmetica.h"
 #include "platform/Servizi.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,9 +75,9 @@ void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
     case TTipoAzione::Copia:
     case TTipoAzione::Taglia: Copia(); break;
     case TTipoAzione::Incolla: Incolla(); break;
-    case TTipoAzione::Nastro:
+    case TTipoAzione::Nastro: imgNastroClick(); break;
     case TTipoAzione::Opzioni:
-        // The tape and options windows are not part of this build yet.
+        // The options window is not part of this build yet.
         break;
     }
 }
@@ -121,5 +123,19 @@ void TfrmCalcolatrice::imgCambioConvClick() {
     Imposta_Display_Cambio();
     Calcolatrice.AggiornaRegistro();
     Aggiorna_Suggerimenti_IVA();
+    Aggiorna_Display();
+}
+
+void TfrmCalcolatrice::imgNastroClick() {
+    if (frmNastro == nullptr)
+        frmNastro =
+            new TfrmCalcolatriceNastro(Servizi_, Calcolatrice, Impostazioni.Lingua_attuale, this);
+    if (frmNastro->Mostra() < 1) {
+        // A language the tape cannot show ends the program, without saving.
+        QCoreApplication::exit(1);
+        return;
+    }
+    // A clear in the tape emptied the list and set the display to 0.
+    Calcolatrice.AggiornaRegistro();
     Aggiorna_Display();
 }

@@ -5,6 +5,7 @@
 #include "config/TabellaRisorse.h"
 #include "platform/Servizi.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 class TDialoghiFinti final : public IDialoghi {
@@ -63,6 +64,28 @@ public:
     int Risultato = 1;
 };
 
+// Records each job; with a file name it also writes the job there as a PDF, as a printer would.
+class TStampanteFinta final : public IStampante {
+public:
+    bool Scegli_Stampante(QWidget*) override {
+        ++Dialoghi_Mostrati;
+        return Risposta;
+    }
+    TEsitoStampa Stampa(const std::vector<TRigaStampa>& Righe) override {
+        Lavori.push_back(Righe);
+        if (File_Pdf.isEmpty()) return Esito;
+        QPrinter Pdf(QPrinter::HighResolution);
+        Pdf.setOutputFormat(QPrinter::PdfFormat);
+        Pdf.setOutputFileName(File_Pdf);
+        return Scrivi_Righe(Pdf, Righe, Font_Stampa());
+    }
+    int Dialoghi_Mostrati = 0;
+    bool Risposta = true;
+    std::vector<std::vector<TRigaStampa>> Lavori;
+    TEsitoStampa Esito;
+    QString File_Pdf;
+};
+
 // The services with the shipped configuration table, Italian separators and an Italian user.
 struct TServiziFinti {
     TDialoghiFinti Dialoghi;
@@ -71,6 +94,7 @@ struct TServiziFinti {
     TArchivioInMemoria Archivio;
     TBrowserFinto Browser;
     TGuidaFinta Guida;
+    TStampanteFinta Stampante;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -80,7 +104,8 @@ struct TServiziFinti {
                      TSeparatori{",", "."},
                      "it",
                      Leggi_Righe(Risorsa_Configurazione),
-                     {}};
+                     {},
+                     Stampante};
 
     // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
     void Configura(const std::string& Chiave, const std::string& Riga) {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The tape with the main window top-most: F2 opens it above the main window, Ctrl+C there puts its
+# rows on the clipboard exactly, Esc closes it and the calculator takes keys again.
+# Usage: nastro.sh PATH_TO_ABAQUO
+set -uo pipefail
+
+programma=${1:?usage: nastro.sh PATH_TO_ABAQUO}
+source "$(dirname "$0")/ambiente.sh"
+
+# The managed window titled Nastro, when it is mapped.
+finestra_nastro() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Nastro$' 2>/dev/null); do
+        xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && {
+            echo "$w"
+            return 0
+        }
+    done
+    return 1
+}
+
+# The managed windows from bottom to top, in decimal.
+pila() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
+        printf '%d\n' "$id"
+    done
+}
+
+posizione_in_pila() { pila | grep -nx "$1" | cut -d: -f1; }
+
+avvia --shown
+entro 60 finestra_principale >/dev/null || fallito "the main window did not appear"
+w=$(finestra_principale)
+attiva "$w"
+xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fallito "the main window is not top-most"
+
+xdotool key 2 plus 3 Return
+copia_e_verifica 5 "2 + 3 Enter"
+
+xdotool key F2
+entro 10 finestra_nastro >/dev/null || fallito "F2 did not open the tape"
+n=$(finestra_nastro)
+entro 5 '[[ -n $(posizione_in_pila "$n") ]]' || fallito "the tape is not in the stacking list"
+sopra() { (($(posizione_in_pila "$n") > $(posizione_in_pila "$w"))); }
+entro 5 sopra || fallito "the tape is below the main window: $(pila | tr '\n' ' ')"
+
+attiva "$n"
+atteso=$'                2,00 +\r\n                3,00 =\r\n                5,00 T\r\n                     '
+copia_e_verifica "$atteso" "Ctrl+C in the tape"
+
+xdotool key Escape
+entro 10 '! finestra_nastro >/dev/null' || fallito "Esc did not close the tape"
+attiva "$w"
+xdotool key 4 Return
+copia_e_verifica 4 "the calculator after the tape closed"
+
+esci_con_conferma "$w" "tape journey"
+echo "PASS"
