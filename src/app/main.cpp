@@ -7,6 +7,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "platform/LinguaSistema.h"
+#include "platform/Posta.h"
 #include "platform/Schermo.h"
 #include "platform/SegnaliUscita.h"
 #include "platform/Separatori.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     TArchivioFile Archivio(Percorso_Impostazioni_Predefinito());
     TBrowserXdg Browser;
     TGuidaHtml Guida(Browser);
+    TPostaXdg Posta;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
                      Separatori_Sistema(),
                      Lingua_Utente(),
                      Leggi_Righe(Risorsa_Configurazione),
-                     Messaggi_Tabella_Incorporata()};
+                     Messaggi_Tabella_Incorporata(),
+                     Posta};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

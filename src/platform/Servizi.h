@@ -9,6 +9,7 @@
 #include "platform/Browser.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "platform/Posta.h"
 #include "platform/Schermo.h"
 
 #include <string>
@@ -25,4 +26,5 @@ struct TServizi {
     std::string Lingua_Utente;                        // as the system names it ("it", "en_GB"...)
     TRigheConfigurazione Righe_Configurazione;        // the build configuration lines
     std::vector<std::string> Messaggi_Configurazione; // lines the table reader left out
+    IPosta& Posta;
 };

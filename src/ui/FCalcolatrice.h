@@ -28,6 +28,8 @@ class TA_DBStringGrid;
 class TEtichettaAdattata;
 class THighlightLabel;
 class TImmagine;
+class TfrmCalcolatriceCambio;
+class TfrmCalcolatriceEmail;
 
 class TfrmCalcolatrice : public QWidget, private ICaricaImmagini {
     Q_OBJECT
@@ -73,6 +75,9 @@ public:
     void Minimizza();
     void Cambia_Primo_Piano(int Stay_on_top);
     void TimerTimer();
+    // The secondary windows (FCalcolatriceFinestre.cpp), created on first use.
+    void btnPropClick();
+    void imgMailClick();
 
 protected:
     bool eventFilter(QObject* Oggetto, QEvent* Evento) override;
@@ -97,6 +102,10 @@ private:
     void Segnala_Esito_Browser(int Esito);
     QSize Cornice() const;
     void Posiziona_Con_Cornice_Reale();
+
+    void Posiziona_Secondaria(QWidget* Finestra) const;
+    void Aggiorna_Dopo_Opzioni();
+    void Lingua_Cambiata();
 
     bool Carica_Logo() override;
     bool Carica_Banner() override;
@@ -134,4 +143,6 @@ private:
     QFrame* bvlBanner = nullptr;
     TImmagine* imgBanner = nullptr;
     QTimer Timer;
+    TfrmCalcolatriceCambio* frmCambio_ = nullptr;
+    TfrmCalcolatriceEmail* frmEMail_ = nullptr;
 };

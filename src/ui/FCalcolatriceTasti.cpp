@@ -74,9 +74,9 @@ void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
     case TTipoAzione::Taglia: Copia(); break;
     case TTipoAzione::Incolla: Incolla(); break;
     case TTipoAzione::Nastro:
-    case TTipoAzione::Opzioni:
-        // The tape and options windows are not part of this build yet.
+        // The tape window is not part of this build yet.
         break;
+    case TTipoAzione::Opzioni: btnPropClick(); break;
     }
 }
 

@@ -63,6 +63,28 @@ public:
     int Risultato = 1;
 };
 
+class TPostaFinta final : public IPosta {
+public:
+    unsigned long MAPILogon() override {
+        Chiamate << "Logon";
+        return Logon;
+    }
+    unsigned long MAPISendMail(const TMessaggioPosta& M) override {
+        Chiamate << "SendMail";
+        Messaggi.push_back(M);
+        return Invio;
+    }
+    unsigned long MAPILogoff() override {
+        Chiamate << "Logoff";
+        return Logoff;
+    }
+    QStringList Chiamate;
+    std::vector<TMessaggioPosta> Messaggi;
+    unsigned long Logon = 0;
+    unsigned long Invio = 0;
+    unsigned long Logoff = 0;
+};
+
 // The services with the shipped configuration table, Italian separators and an Italian user.
 struct TServiziFinti {
     TDialoghiFinti Dialoghi;
@@ -71,6 +93,7 @@ struct TServiziFinti {
     TArchivioInMemoria Archivio;
     TBrowserFinto Browser;
     TGuidaFinta Guida;
+    TPostaFinta Posta;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -80,7 +103,8 @@ struct TServiziFinti {
                      TSeparatori{",", "."},
                      "it",
                      Leggi_Righe(Risorsa_Configurazione),
-                     {}};
+                     {},
+                     Posta};
 
     // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
     void Configura(const std::string& Chiave, const std::string& Riga) {
