@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 TfrmCalcolatriceCambio::TfrmCalcolatriceCambio(TServizi& Servizi, TStatoOpzioni Stato,
                                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,7 +64,26 @@ bool TfrmCalcolatriceCambio::Imposta_Lingua() {
         btnChiudi->setAccessibleName(btnChiudi->text());
     }
     Adatta_chkConfermaESC();
+    Adatta_Etichette();
     return Lingua.has_value();
+}
+
+// The captions take the room the font needs; lblLingua keeps its right edge against its list.
+void TfrmCalcolatriceCambio::Adatta_Etichette() {
+    for (QLabel* Label : {lblIva, lblCifreDec, lblColorazioni})
+        Label->adjustSize();
+    const int Destra = lblLingua->geometry().right();
+    lblLingua->adjustSize();
+    lblLingua->move(Destra - lblLingua->width() + 1, lblLingua->y());
+    chkConversione->resize(std::max(124, chkConversione->sizeHint().width()),
+                           chkConversione->height());
+    lblInfo->resize(lblInfo->width(), std::max(26, lblInfo->heightForWidth(lblInfo->width())));
+    // A one-word caption cannot wrap: a smaller size keeps it clear of the grid.
+    QFont Font = font();
+    while (Font.pixelSize() > 8 &&
+           QFontMetrics(Font).horizontalAdvance(lblCambi->text()) > lblCambi->width())
+        Font.setPixelSize(Font.pixelSize() - 1);
+    lblCambi->setFont(Font);
 }
 
 // The box stays right-aligned whatever the length of its caption.

@@ -73,6 +73,7 @@ private:
     void cboColorazioniChange(int Indice);
     void cboLingueChange(int Indice);
     void Adatta_chkConfermaESC();
+    void Adatta_Etichette();
 
     TServizi& Servizi_;
     TStatoOpzioni Stato_;

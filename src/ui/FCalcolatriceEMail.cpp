@@ -57,7 +57,8 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
-    Memo->setGeometry(153, 23, 220, 79);
+    // Down to just above the link: the wrapped lines need the room.
+    Memo->setGeometry(153, 23, 220, 92);
     Memo->setReadOnly(true);
     Memo->setFrameStyle(QFrame::NoFrame);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,6 +119,7 @@ bool TfrmCalcolatriceEmail::Imposta_Lingua() {
     Memo->clear();
     for (std::string_view Riga : T.Memo_Righe)
         Memo->appendPlainText(Testo_Catalogo(Riga));
+    Memo->moveCursor(QTextCursor::Start);
     Testo_Messaggio_ = QString::fromStdString(Corpo_EMail(T, Configurazione_.LINK_E_MAIL));
     for (QWidget* Widget : {static_cast<QWidget*>(lblTitolo), static_cast<QWidget*>(btnChiudi),
                             static_cast<QWidget*>(hglInviaEMail)})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The options window of the real program, with the main window top-most: F4 opens it above the
 # main window, a new VAT rate typed and Enter, then PageUp adds that rate; the language switched
-# to English there changes the main window at once and the window's own title.
+# to English there changes the options window's title and the main window's texts.
 # Usage: opzioni.sh PATH_TO_ABAQUO
 set -uo pipefail
 
@@ -68,15 +68,15 @@ copia_e_verifica 110 "PageUp with the new rate of 10%"
 # --- the language
 prima=$(immagine_ferma "$w" 500) || fallito "the display did not settle"
 apri_opzioni Opzioni
-eval "$(xdotool getwindowgeometry --shell "$opzioni" | grep -E '^(X|Y)=')"
 # The language list: a click opens it, the second entry is English.
-xdotool mousemove $((X + 440)) $((Y + 43)) click 1
+xdotool mousemove --window "$opzioni" 445 43 click 1
 sleep 0.5
 xdotool key Down Return
 entro 10 "finestra_di_nome Options >/dev/null" || fallito "the options window kept its Italian title"
-entro 10 '[[ $(immagine "$w") != "$prima" ]]' ||
-    fallito "the main window did not change with the language while the options were open"
 chiudi_opzioni Escape
+# The VAT buttons' faces say TAX in English; the options window covered the main one until now.
+dopo=$(immagine_ferma "$w" 500) || fallito "the display did not settle after the options"
+[[ "$dopo" != "$prima" ]] || fallito "the main window did not change with the language"
 apri_opzioni Options
 chiudi_opzioni Escape
 
