@@ -34,6 +34,7 @@ const TImmagine IMMAGINI[] = {
     {"imgTopMost", 13, 16},     {"imgNormal", 13, 16},
     {"imgMinimize", 13, 16},    {"LOGO", 80, 60},
     {"BANNER", 468, 60},        {"abaquo", 64, 64},
+    {"btnChiudi", 16, 16},
 };
 
 QString Risorsa(const char* Nome) {

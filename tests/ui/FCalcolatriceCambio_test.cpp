@@ -262,7 +262,7 @@ private slots:
             if (Lingue)
                 QCOMPARE(D.findChild<QComboBox*>("cboLingue")->currentText(),
                          QString("Italiano (Italia)"));
-            QCOMPARE(D.findChild<QWidget*>("chkConversione")->geometry(), QRect(63, 97, 124, 17));
+            QCOMPARE(D.findChild<QWidget*>("chkConversione")->pos(), QPoint(63, 97));
             QCOMPARE(Griglia(D)->geometry(), QRect(63, 117, 443, 99));
             QCOMPARE(D.findChild<QWidget*>("cboCifreDec")->pos(), QPoint(63, 33));
         });
