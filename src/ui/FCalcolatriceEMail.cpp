@@ -60,6 +60,7 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
     // Down to just above the link: the wrapped lines need the room.
     Memo->setGeometry(153, 23, 220, 92);
     Memo->setReadOnly(true);
+    Memo->setFocusPolicy(Qt::NoFocus);
     Memo->setFrameStyle(QFrame::NoFrame);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
