@@ -121,6 +121,7 @@ bool TfrmCalcolatriceEmail::Imposta_Lingua() {
     for (std::string_view Riga : T.Memo_Righe)
         Memo->appendPlainText(Testo_Catalogo(Riga));
     Memo->moveCursor(QTextCursor::Start);
+    Adatta_Memo();
     Testo_Messaggio_ = QString::fromStdString(Corpo_EMail(T, Configurazione_.LINK_E_MAIL));
     for (QWidget* Widget : {static_cast<QWidget*>(lblTitolo), static_cast<QWidget*>(btnChiudi),
                             static_cast<QWidget*>(hglInviaEMail)})
@@ -128,6 +129,19 @@ bool TfrmCalcolatriceEmail::Imposta_Lingua() {
     Memo->setAccessibleName(lblTitolo->text());
     imgChiuso->setAccessibleName(hglInviaEMail->text());
     return true;
+}
+
+// The window's font runs wider than the one the memo was sized for: a smaller size keeps every
+// line of the invitation in view rather than behind a scroll.
+void TfrmCalcolatriceEmail::Adatta_Memo() {
+    QFont Font = font();
+    const QString Testo = Memo->toPlainText();
+    const QRect Spazio(0, 0, Memo->viewport()->width(), 100000);
+    while (Font.pixelSize() > 9 &&
+           QFontMetrics(Font).boundingRect(Spazio, Qt::TextWordWrap, Testo).height() >
+               Memo->viewport()->height())
+        Font.setPixelSize(Font.pixelSize() - 1);
+    Memo->setFont(Font);
 }
 
 void TfrmCalcolatriceEmail::showEvent(QShowEvent* e) {

@@ -56,6 +56,7 @@ protected:
 
 private:
     void FormShow();
+    void Adatta_Memo();
 
     TServizi& Servizi_;
     const TConfigurazione& Configurazione_;
