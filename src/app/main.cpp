@@ -7,6 +7,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 #include "platform/LinguaSistema.h"
+#include "platform/Posta.h"
 #include "platform/Schermo.h"
 #include "platform/SegnaliUscita.h"
 #include "platform/Separatori.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     TBrowserXdg Browser;
     TGuidaHtml Guida(Browser);
     TStampanteQt Stampante;
+    TPostaXdg Posta;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
                      Lingua_Utente(),
                      Leggi_Righe(Risorsa_Configurazione),
                      Messaggi_Tabella_Incorporata(),
-                     Stampante};
+                     Stampante,
+                     Posta};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

@@ -98,3 +98,6 @@ std::string Corpo_EMail(const TTestiEMail& Testi, std::string_view LINK_E_MAIL);
 inline constexpr std::string_view HINT_CHIUDE_LA_FINESTRA = "Chiude la finestra";
 inline constexpr std::string_view CAPTION_PERCENTUALE = "%";
 inline constexpr std::string_view CAPTION_EMAIL = "E-mail";
+// The options window's notice of the maker, and the address its click opens.
+inline constexpr std::string_view CAPTION_PRODUTTORE = "© Verlumi - www.verlumi.example";
+inline constexpr std::string_view INDIRIZZO_PRODUTTORE = "https://www.verlumi.example";

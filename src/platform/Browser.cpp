@@ -62,19 +62,6 @@ std::optional<QStringList> Dividi_Argomenti(const QString& Riga) {
     return Parti;
 }
 
-QString Risolvi_Eseguibile(const QString& Nome, const QProcessEnvironment& Ambiente) {
-    if (Nome.isEmpty()) return {};
-    if (Nome.contains(u'/')) {
-        const QFileInfo Info(Nome);
-        return Info.isFile() && Info.isExecutable() ? Info.absoluteFilePath() : QString();
-    }
-    const QStringList Percorsi =
-        Ambiente.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
-    // findExecutable with no folders would search this process's PATH instead.
-    if (Percorsi.isEmpty()) return {};
-    return QStandardPaths::findExecutable(Nome, Percorsi);
-}
-
 QString Togli_Escape_Stringa(const QString& Valore) {
     QString Risultato;
     const auto N = Valore.size();
@@ -131,6 +118,19 @@ std::optional<TComandoBrowser> Comando_Da_Desktop(const QString& Id, const QStri
 }
 
 } // namespace
+
+QString Risolvi_Eseguibile(const QString& Nome, const QProcessEnvironment& Ambiente) {
+    if (Nome.isEmpty()) return {};
+    if (Nome.contains(u'/')) {
+        const QFileInfo Info(Nome);
+        return Info.isFile() && Info.isExecutable() ? Info.absoluteFilePath() : QString();
+    }
+    const QStringList Percorsi =
+        Ambiente.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
+    // findExecutable with no folders would search this process's PATH instead.
+    if (Percorsi.isEmpty()) return {};
+    return QStandardPaths::findExecutable(Nome, Percorsi);
+}
 
 QStringList Argomenti_Exec(const QString& Exec, const QString& Indirizzo, bool& Valido_on) {
     Valido_on = false;

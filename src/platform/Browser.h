@@ -40,6 +40,10 @@ QStringList Cartelle_Applicazioni(const QProcessEnvironment& Ambiente);
 // a subfolder ("vendor-app.desktop" is also found as vendor/app.desktop). Empty when none does.
 QString Trova_File_Desktop(const QString& Id, const QStringList& Cartelle);
 
+// A program name looked up on the environment's PATH (a name with a '/' is taken as a path): its
+// absolute path when it is an executable file, else empty.
+QString Risolvi_Eseguibile(const QString& Nome, const QProcessEnvironment& Ambiente);
+
 // The $BROWSER rule: a ':'-separated list of commands, the first whose program is an executable
 // (a path, or a name on the environment's PATH) is taken; "%s" in it stands for the address, which
 // is appended when there is no "%s". Empty Programma when the list names no executable.

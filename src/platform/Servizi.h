@@ -9,6 +9,7 @@
 #include "platform/Browser.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "platform/Posta.h"
 #include "platform/Schermo.h"
 #include "platform/Stampante.h"
 
@@ -27,4 +28,5 @@ struct TServizi {
     TRigheConfigurazione Righe_Configurazione;        // the build configuration lines
     std::vector<std::string> Messaggi_Configurazione; // lines the table reader left out
     IStampante& Stampante;
+    IPosta& Posta;
 };

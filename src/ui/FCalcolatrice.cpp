@@ -25,6 +25,7 @@ TfrmCalcolatrice::TfrmCalcolatrice(TServizi& Servizi, QWidget* parent)
       Servizi_(Servizi) {
     Servizi_.Dialoghi.Imposta_Proprietario(this);
     Crea_Componenti();
+    connect(imgMail, &TImmagine::Click, this, &TfrmCalcolatrice::imgMailClick);
     qApp->installEventFilter(this);
     FormCreate();
 }

@@ -29,6 +29,8 @@ class TEtichettaAdattata;
 class THighlightLabel;
 class TImmagine;
 class TfrmCalcolatriceNastro;
+class TfrmCalcolatriceCambio;
+class TfrmCalcolatriceEmail;
 
 class TfrmCalcolatrice : public QWidget, private ICaricaImmagini {
     Q_OBJECT
@@ -75,6 +77,9 @@ public:
     void Minimizza();
     void Cambia_Primo_Piano(int Stay_on_top);
     void TimerTimer();
+    // The secondary windows (FCalcolatriceFinestre.cpp), created on first use.
+    void btnPropClick();
+    void imgMailClick();
 
 protected:
     bool eventFilter(QObject* Oggetto, QEvent* Evento) override;
@@ -99,6 +104,10 @@ private:
     void Segnala_Esito_Browser(int Esito);
     QSize Cornice() const;
     void Posiziona_Con_Cornice_Reale();
+
+    void Posiziona_Secondaria(QWidget* Finestra) const;
+    void Aggiorna_Dopo_Opzioni();
+    void Lingua_Cambiata();
 
     bool Carica_Logo() override;
     bool Carica_Banner() override;
@@ -137,4 +146,6 @@ private:
     TImmagine* imgBanner = nullptr;
     QTimer Timer;
     TfrmCalcolatriceNastro* frmNastro = nullptr; // made on first use
+    TfrmCalcolatriceCambio* frmCambio_ = nullptr;
+    TfrmCalcolatriceEmail* frmEMail_ = nullptr;
 };

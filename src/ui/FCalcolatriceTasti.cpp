@@ -76,9 +76,7 @@ void TfrmCalcolatrice::Esegui_Azione(const TAzione& Azione) {
     case TTipoAzione::Taglia: Copia(); break;
     case TTipoAzione::Incolla: Incolla(); break;
     case TTipoAzione::Nastro: imgNastroClick(); break;
-    case TTipoAzione::Opzioni:
-        // The options window is not part of this build yet.
-        break;
+    case TTipoAzione::Opzioni: btnPropClick(); break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Global.h"
 
+#include "components/A_DBStringGrid.h"
 #include "platform/Dialoghi.h"
 
 #include <QGuiApplication>
@@ -42,4 +43,15 @@ QPoint Centra_Finestra(const QRect& Principale, const QSize& Finestra, const QSi
 QString Allinea_Destra(int Larghezza, const QString& Testo) {
     if (Testo.size() >= Larghezza) return Testo;
     return QString(Larghezza - Testo.size(), QLatin1Char(' ')) + Testo;
+}
+
+QString Testo_Catalogo(std::string_view Testo) {
+    return QString::fromUtf8(Testo.data(), static_cast<qsizetype>(Testo.size()));
+}
+
+QFont Carattere_Finestra(int Punti, bool Grassetto) {
+    QFont Font(TA_DBStringGrid::FAMIGLIA_FONT);
+    Font.setPixelSize(static_cast<int>(std::lround(Punti * 96.0 / 72.0)));
+    Font.setBold(Grassetto);
+    return Font;
 }

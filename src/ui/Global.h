@@ -1,9 +1,12 @@
 #pragma once
-// The program's message boxes: the error box every window uses and the Yes/No question.
+// What every window shares: the message boxes, the version, placement, texts and the font.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <string_view>
 
 class IDialoghi;
 
@@ -29,3 +32,9 @@ QPoint Centra_Finestra(const QRect& Principale, const QSize& Finestra, const QSi
 
 // The text right-aligned to the width by blanks in front; a longer text is never cut.
 QString Allinea_Destra(int Larghezza, const QString& Testo);
+
+// A catalogue text (UTF-8) for a widget.
+QString Testo_Catalogo(std::string_view Testo);
+
+// The windows' font at a size in points, laid out as at 96 dots per inch.
+QFont Carattere_Finestra(int Punti, bool Grassetto);

@@ -36,6 +36,7 @@ const TImmagine IMMAGINI[] = {
     {"BANNER", 468, 60},        {"abaquo", 64, 64},
     {"Nastro_Pulisci", 16, 16}, {"Nastro_Copia", 16, 16},
     {"Nastro_Stampa", 16, 16},  {"Nastro_Chiudi", 16, 16},
+    {"btnChiudi", 16, 16},
 };
 
 QString Risorsa(const char* Nome) {

@@ -86,6 +86,28 @@ public:
     QString File_Pdf;
 };
 
+class TPostaFinta final : public IPosta {
+public:
+    unsigned long MAPILogon() override {
+        Chiamate << "Logon";
+        return Logon;
+    }
+    unsigned long MAPISendMail(const TMessaggioPosta& M) override {
+        Chiamate << "SendMail";
+        Messaggi.push_back(M);
+        return Invio;
+    }
+    unsigned long MAPILogoff() override {
+        Chiamate << "Logoff";
+        return Logoff;
+    }
+    QStringList Chiamate;
+    std::vector<TMessaggioPosta> Messaggi;
+    unsigned long Logon = 0;
+    unsigned long Invio = 0;
+    unsigned long Logoff = 0;
+};
+
 // The services with the shipped configuration table, Italian separators and an Italian user.
 struct TServiziFinti {
     TDialoghiFinti Dialoghi;
@@ -95,6 +117,7 @@ struct TServiziFinti {
     TBrowserFinto Browser;
     TGuidaFinta Guida;
     TStampanteFinta Stampante;
+    TPostaFinta Posta;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -105,9 +128,11 @@ struct TServiziFinti {
                      "it",
                      Leggi_Righe(Risorsa_Configurazione),
                      {},
-                     Stampante};
+                     Stampante,
+                     Posta};
 
-    // Replaces the configuration line that starts with the key (or removes it with an empty Riga).
+    // Replaces the configuration line that starts with the key (or removes it with an empty
+    // Riga).
     void Configura(const std::string& Chiave, const std::string& Riga) {
         auto& Righe = Servizi.Righe_Configurazione;
         for (auto R = Righe.begin(); R != Righe.end(); ++R) {
