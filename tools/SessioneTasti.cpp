@@ -2,24 +2,34 @@
 
 #include "NomiTasti.h"
 #include "core/Aritmetica.h"
+#include "platform/FormatoImpostazioni.h"
 
 #include <cstdio>
 
 namespace {
 
+// A byte that is not part of UTF-8 becomes U+FFFD: the line must stay JSON whatever the engine
+// was given to show.
 std::string JsonTesto(std::string_view Testo) {
     std::string Json = "\"";
-    for (const char C : Testo) {
+    for (std::size_t I = 0; I < Testo.size();) {
+        const char C = Testo[I];
+        const std::size_t N = Sequenza_Utf8(Testo, I);
         if (C == '"' || C == '\\') {
             Json += '\\';
             Json += C;
+        } else if (N == 0) {
+            Json += "\\ufffd";
         } else if (static_cast<unsigned char>(C) < 0x20) {
             char Codice[8];
             std::snprintf(Codice, sizeof Codice, "\\u%04x", static_cast<unsigned char>(C));
             Json += Codice;
         } else {
-            Json += C;
+            Json.append(Testo.substr(I, N));
+            I += N;
+            continue;
         }
+        ++I;
     }
     return Json + "\"";
 }

@@ -4,6 +4,7 @@
 #include "SessioneTasti.h"
 #include "config/Catalogo.h"
 #include "core/TestiImporti.h"
+#include "platform/FormatoImpostazioni.h"
 #include "platform/Separatori.h"
 
 #include <cstdio>
@@ -29,13 +30,12 @@ bool Intero(std::string_view Testo, int& Valore) {
     return Letto.Risultato == 1;
 }
 
-// One character as the user's regional settings would give it: not a digit, not a sign, not blank.
+// One UTF-8 character as the user's regional settings would give it: not a digit, not a sign, not
+// blank.
 bool SeparatoreValido(std::string_view S) {
-    if (S.empty() || S.size() > 4) return false;
-    for (const char C : S)
-        if ((C >= '0' && C <= '9') || C == '+' || C == '-' || static_cast<unsigned char>(C) <= ' ')
-            return false;
-    return true;
+    if (S.empty() || Sequenza_Utf8(S, 0) != S.size()) return false;
+    const unsigned char C = static_cast<unsigned char>(S[0]);
+    return !((C >= '0' && C <= '9') || C == '+' || C == '-' || C <= ' ' || C == 0x7F);
 }
 
 } // namespace

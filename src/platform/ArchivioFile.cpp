@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -113,6 +115,26 @@ bool MettiDaParte(const std::string& Percorso) {
     return false;
 }
 
+constexpr std::string_view SUFFISSO_TEMPORANEO = ".tmp.";
+
+// The new files of saves killed before their rename. Only called under the lock: every save holds
+// it from creating its new file to renaming it, so none of these is being written.
+void TogliTemporanei(const std::string& Dir, const std::string& Bersaglio) {
+    const std::size_t Barra = Bersaglio.rfind('/');
+    const std::string Prefisso = Bersaglio.substr(Barra == std::string::npos ? 0 : Barra + 1) +
+                                 std::string(SUFFISSO_TEMPORANEO);
+    std::unique_ptr<DIR, int (*)(DIR*)> Elenco(::opendir(Dir.c_str()), ::closedir);
+    if (!Elenco) return;
+    while (const dirent* Voce = ::readdir(Elenco.get())) {
+        const std::string_view Nome = Voce->d_name;
+        if (Nome.size() != Prefisso.size() + 6 || !Nome.starts_with(Prefisso)) continue;
+        const std::string Percorso = Dir + "/" + std::string(Nome);
+        struct stat Info {};
+        if (::lstat(Percorso.c_str(), &Info) == 0 && S_ISREG(Info.st_mode))
+            ::unlink(Percorso.c_str());
+    }
+}
+
 bool ScriviTutto(const TArchivioFile::TScrittura& Scrittura, int D, std::string_view Dati) {
     while (!Dati.empty()) {
         const ssize_t Scritti = Scrittura ? Scrittura(D, Dati.data(), Dati.size())
@@ -197,7 +219,7 @@ bool TArchivioFile::Salva(
 
     // Two copies of the program saving at once take turns, so neither loses the other's keys.
     TDescrittore Blocco(::open(Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (Blocco.get() >= 0) ::flock(Blocco.get(), LOCK_EX);
+    if (Blocco.get() >= 0 && ::flock(Blocco.get(), LOCK_EX) == 0) TogliTemporanei(Dir, Bersaglio);
 
     const TFileLetto Attuale = LeggiFile(Bersaglio);
     // A file that is there but cannot be read would be lost by replacing it.
@@ -208,7 +230,7 @@ bool TArchivioFile::Salva(
     const std::string Testo = Scrivi_Testo_Impostazioni(Contenuto);
     if (Testo.size() > LUNGHEZZA_MASSIMA_FILE) return false;
 
-    std::string Nuovo = Bersaglio + ".XXXXXX";
+    std::string Nuovo = Bersaglio + std::string(SUFFISSO_TEMPORANEO) + "XXXXXX";
     TDescrittore D(::mkostemp(Nuovo.data(), O_CLOEXEC));
     if (D.get() < 0) return false;
     const bool Scritto = ScriviTutto(Scrittura_, D.get(), Testo) && ::fsync(D.get()) == 0;

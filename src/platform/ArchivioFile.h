@@ -1,8 +1,9 @@
 #pragma once
 // The settings store on Linux: one text file (FormatoImpostazioni.h) holding every key path the
 // program uses, rewritten whole through a new file renamed over the old one, so that a crash or a
-// full disk leaves the previous file intact. Never reports anything: reads that fail give empty
-// texts, writes that fail are dropped.
+// full disk leaves the previous file intact; the next save removes the new files of saves that were
+// killed before their rename. Never reports anything: reads that fail give empty texts, writes
+// that fail are dropped.
 
 #include "config/ArchivioImpostazioni.h"
 #include "platform/FormatoImpostazioni.h"

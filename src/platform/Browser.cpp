@@ -92,7 +92,10 @@ QString Cerca_Desktop_In(const QString& Cartella, const QString& Nome) {
     if (QFileInfo(Diretto).isFile()) return Diretto;
     for (auto Trattino = Nome.indexOf(u'-'); Trattino > 0;
          Trattino = Nome.indexOf(u'-', Trattino + 1)) {
-        const QString Sotto = Cartella + u'/' + Nome.left(Trattino);
+        const QString Parte = Nome.left(Trattino);
+        // "." and ".." would lead out of the applications folders.
+        if (Parte == u"." || Parte == u"..") continue;
+        const QString Sotto = Cartella + u'/' + Parte;
         if (!QFileInfo(Sotto).isDir()) continue;
         const QString Trovato = Cerca_Desktop_In(Sotto, Nome.mid(Trattino + 1));
         if (!Trovato.isEmpty()) return Trovato;

@@ -1,27 +1,11 @@
 #include "platform/FormatoImpostazioni.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
-namespace {
-
-bool Controllo(unsigned char C) {
-    return C < 0x20 || C == 0x7F;
-}
-bool Blank(char C) {
-    return C == ' ' || C == '\t';
-}
-
-std::string_view Rifila(std::string_view T) {
-    while (!T.empty() && Blank(T.front()))
-        T.remove_prefix(1);
-    while (!T.empty() && Blank(T.back()))
-        T.remove_suffix(1);
-    return T;
-}
-
-// Length of the well-formed UTF-8 sequence starting at T[i], or 0.
-std::size_t SequenzaUtf8(std::string_view T, std::size_t i) {
+std::size_t Sequenza_Utf8(std::string_view T, std::size_t i) {
     const auto B = [&](std::size_t k) { return static_cast<unsigned char>(T[k]); };
     const unsigned char C = B(i);
     if (C < 0x80) return 1;
@@ -50,9 +34,26 @@ std::size_t SequenzaUtf8(std::string_view T, std::size_t i) {
     return N;
 }
 
+namespace {
+
+bool Controllo(unsigned char C) {
+    return C < 0x20 || C == 0x7F;
+}
+bool Blank(char C) {
+    return C == ' ' || C == '\t';
+}
+
+std::string_view Rifila(std::string_view T) {
+    while (!T.empty() && Blank(T.front()))
+        T.remove_prefix(1);
+    while (!T.empty() && Blank(T.back()))
+        T.remove_suffix(1);
+    return T;
+}
+
 bool Utf8SenzaControlli(std::string_view T, bool TabAmmesso) {
     for (std::size_t i = 0; i < T.size();) {
-        const std::size_t N = SequenzaUtf8(T, i);
+        const std::size_t N = Sequenza_Utf8(T, i);
         if (N == 0) return false;
         if (N == 1 && Controllo(static_cast<unsigned char>(T[i])) && !(TabAmmesso && T[i] == '\t'))
             return false;
@@ -67,7 +68,7 @@ std::string Escape(std::string_view V) {
     std::string R;
     for (std::size_t i = 0; i < V.size();) {
         const unsigned char C = static_cast<unsigned char>(V[i]);
-        const std::size_t N = SequenzaUtf8(V, i);
+        const std::size_t N = Sequenza_Utf8(V, i);
         if (C == '\\')
             R += "\\\\";
         else if (C == '\n')
@@ -157,13 +158,15 @@ void TContenutoImpostazioni::Imposta(std::string_view Chiave, std::string_view N
         if (S.Chiave == Chiave) Sezione = &S;
     if (Sezione == nullptr)
         Sezione = &Sezioni.emplace_back(TSezioneImpostazioni{std::string(Chiave), {}});
-    for (auto& [N, V] : Sezione->Valori) {
-        if (N == Nome) {
-            V = Valore;
-            return;
-        }
-    }
-    Sezione->Valori.emplace_back(Nome, Valore);
+    // The reader takes the last line of a name (a hand edit may have added one): that is the one
+    // to change.
+    auto& Valori = Sezione->Valori;
+    const auto Ultima = std::find_if(Valori.rbegin(), Valori.rend(),
+                                     [&](const auto& Coppia) { return Coppia.first == Nome; });
+    if (Ultima != Valori.rend())
+        Ultima->second = Valore;
+    else
+        Valori.emplace_back(Nome, Valore);
 }
 
 TLetturaImpostazioni Leggi_Testo_Impostazioni(std::string_view Testo) {
@@ -223,7 +226,13 @@ std::string Scrivi_Testo_Impostazioni(const TContenutoImpostazioni& Contenuto) {
     for (const TSezioneImpostazioni& S : Contenuto.Sezioni) {
         if (S.Valori.empty()) continue;
         Testo += "\n[" + S.Chiave + "]\n";
-        for (const auto& [Nome, Valore] : S.Valori) {
+        // One line per name, the one that counts, where it stands.
+        std::unordered_map<std::string_view, std::size_t> Ultima;
+        for (std::size_t i = 0; i < S.Valori.size(); ++i)
+            Ultima[S.Valori[i].first] = i;
+        for (std::size_t i = 0; i < S.Valori.size(); ++i) {
+            if (Ultima[S.Valori[i].first] != i) continue;
+            const auto& [Nome, Valore] = S.Valori[i];
             std::string V = Escape(Valore);
             const bool Virgolette =
                 !V.empty() && (V.front() == ' ' || V.back() == ' ' || V.front() == '"');

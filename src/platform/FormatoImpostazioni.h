@@ -32,6 +32,9 @@ struct TLetturaImpostazioni {
 TLetturaImpostazioni Leggi_Testo_Impostazioni(std::string_view Testo);
 std::string Scrivi_Testo_Impostazioni(const TContenutoImpostazioni& Contenuto);
 
+// Length of the well-formed UTF-8 sequence that starts at T[i] (i < T.size()), or 0.
+std::size_t Sequenza_Utf8(std::string_view T, std::size_t i);
+
 // What the file can hold and give back unchanged.
 bool Chiave_Valida(std::string_view Chiave);
 bool Nome_Valido(std::string_view Nome);

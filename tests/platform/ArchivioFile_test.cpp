@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -307,6 +308,61 @@ TEST_F(ArchivioFile, AProgramKilledWhileSavingLeavesThePreviousFileWhole) {
     EXPECT_EQ(Contenuto(File), Prima);
     TArchivioFile B(File.string());
     EXPECT_EQ(Leggi(B).I.Cifre_decimali, 3);
+}
+
+TEST_F(ArchivioFile, KillsAtRandomMomentsOfASaveLeaveNoTemporaryBehind) {
+    FileSalvato();
+    std::srand(static_cast<unsigned>(::getpid()));
+    for (int Volta = 0; Volta < 40; ++Volta) {
+        const pid_t Figlio = ::fork();
+        ASSERT_GE(Figlio, 0);
+        if (Figlio == 0) {
+            // Saves over and over, slowly enough that a kill often lands inside a save.
+            TArchivioFile A(File.string(), [](int D, const char* Dati, std::size_t N) -> ssize_t {
+                ::usleep(50);
+                return ::write(D, Dati, std::min<std::size_t>(N, 64));
+            });
+            TStato S = Leggi(A);
+            for (int Cifre = 0;; Cifre = (Cifre + 1) % 5) {
+                S.I.Cifre_decimali = Cifre;
+                Salva_Impostazioni(A, CHIAVE, S.I, S.Cambio, ITALIANI);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(std::rand() % 3000));
+        ::kill(Figlio, SIGKILL);
+        int Stato = 0;
+        ::waitpid(Figlio, &Stato, 0);
+        ASSERT_TRUE(WIFSIGNALED(Stato));
+        TArchivioFile B(File.string());
+        const int Letto = Leggi(B).I.Cifre_decimali;
+        EXPECT_TRUE(Letto >= 0 && Letto <= 4) << Letto;
+        EXPECT_EQ(B.Leggi_Registro(CHIAVE, "Cifre_decimali"), std::to_string(Letto));
+    }
+    TArchivioFile C(File.string());
+    TStato S = Leggi(C);
+    S.I.Cifre_decimali = 2;
+    Salva_Impostazioni(C, CHIAVE, S.I, S.Cambio, ITALIANI);
+    EXPECT_EQ(Leggi(C).I.Cifre_decimali, 2);
+    EXPECT_EQ(AltriFile(), std::vector<std::string>{});
+}
+
+TEST_F(ArchivioFile, ANameWrittenTwiceByHandTakesTheChange) {
+    fs::create_directories(File.parent_path());
+    const std::string Sezione = "[" + CHIAVE + "]\n";
+    for (const std::string& Testo :
+         {Sezione + "Cifre_decimali=2\nCifre_decimali=4\n",
+          Sezione + "Cifre_decimali=2\n" + Sezione + "Cifre_decimali=4\n"}) {
+        Scrivi(File, Testo);
+        TArchivioFile A(File.string());
+        TStato S = Leggi(A);
+        EXPECT_EQ(S.I.Cifre_decimali, 4);
+        S.I.Cifre_decimali = 0;
+        Salva_Impostazioni(A, CHIAVE, S.I, S.Cambio, ITALIANI);
+        TArchivioFile B(File.string());
+        EXPECT_EQ(Leggi(B).I.Cifre_decimali, 0) << Contenuto(File);
+        const std::string Salvato = Contenuto(File);
+        EXPECT_EQ(Salvato.find("Cifre_decimali="), Salvato.rfind("Cifre_decimali=")) << Salvato;
+    }
 }
 
 TEST_F(ArchivioFile, TheProgramThatSavesLastIsReadNext) {

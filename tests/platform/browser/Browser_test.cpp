@@ -142,6 +142,21 @@ TEST(TrovaFileDesktop, FirstFolderAndVendorSubfolders) {
     EXPECT_EQ(Trova_File_Desktop("org", Cartelle), "");
 }
 
+TEST(TrovaFileDesktop, DotSegmentsStayInsideTheFolders) {
+    TCartellaProva Dir;
+    const QString Applicazioni = Dir.Cartella("share/applications");
+    Dir.Cartella("share/applications/vendor");
+    Dir.Scrivi("fuori.desktop", "x");
+    Dir.Scrivi("share/fuori.desktop", "x");
+    Dir.Scrivi("share/applications/vendor/nav.desktop", "x");
+
+    for (const QString Id : {"vendor-..-..-..-fuori.desktop", "vendor-..-..-fuori.desktop",
+                             "vendor-.-nav.desktop", "vendor-..-vendor-nav.desktop"})
+        EXPECT_EQ(Trova_File_Desktop(Id, {Applicazioni}), "") << Id.toStdString();
+    EXPECT_EQ(Trova_File_Desktop("vendor-nav.desktop", {Applicazioni}),
+              Applicazioni + "/vendor/nav.desktop");
+}
+
 TEST(ComandoDaVariabileBrowser, FirstExecutableEntryAndPercentS) {
     TCartellaProva Dir;
     const QString Bin = Dir.Cartella("bin");
