@@ -71,7 +71,6 @@ public:
     void Incolla();
     void Apri_Pagina_Web(const QString& Indirizzo);
     void Apri_Guida();
-    void Apri_Guida(int Contesto);
     void imgCambioConvClick();
     void imgNastroClick();
     void Minimizza();
@@ -101,7 +100,6 @@ private:
     void Esci_Con_Esc();
     void dbsgRegIntDrawCell(int ACol, int ARow, const QRect& Rect);
     void Imposta_Dimensione(int Banner, int Tastiera);
-    void Segnala_Esito_Browser(int Esito);
     QSize Cornice() const;
     void Posiziona_Con_Cornice_Reale();
 

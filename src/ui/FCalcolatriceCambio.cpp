@@ -178,7 +178,7 @@ bool TfrmCalcolatriceCambio::eventFilter(QObject* Oggetto, QEvent* Evento) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter: accept(); return true;
-    case Qt::Key_F1: Servizi_.Guida.ApriGuida(1); return true;
+    case Qt::Key_F1: Apri_Guida(Servizi_.Guida, Servizi_.Dialoghi, 1); return true;
     default: return false;
     }
 }

@@ -189,32 +189,9 @@ void TfrmCalcolatrice::Aggiorna_Link() {
 }
 
 void TfrmCalcolatrice::Apri_Pagina_Web(const QString& Indirizzo) {
-    Segnala_Esito_Browser(Servizi_.Browser.ApriPagina(Indirizzo));
-}
-
-void TfrmCalcolatrice::Segnala_Esito_Browser(int Esito) {
-    switch (Esito) {
-    case 0:
-        Messaggio_Errore(Servizi_.Dialoghi,
-                         "Non e' stato trovato alcun Browser per visualizzare la pagina.");
-        break;
-    case -1:
-        Messaggio_Errore(Servizi_.Dialoghi, "Non e' possibile avviare il Browser predefinito");
-        break;
-    default: break;
-    }
+    ::Apri_Pagina_Web(Servizi_.Browser, Servizi_.Dialoghi, Indirizzo);
 }
 
 void TfrmCalcolatrice::Apri_Guida() {
-    Apri_Guida(Contesto_Guida);
-}
-
-// The help pages promise a message when the help cannot be shown.
-void TfrmCalcolatrice::Apri_Guida(int Contesto) {
-    const int Esito = Servizi_.Guida.ApriGuida(Contesto);
-    if (Esito == -2)
-        Messaggio_Errore(Servizi_.Dialoghi, QStringLiteral("File della guida non trovato: ") +
-                                                Servizi_.Guida.Pagina_Attesa(Contesto));
-    else
-        Segnala_Esito_Browser(Esito);
+    ::Apri_Guida(Servizi_.Guida, Servizi_.Dialoghi, Contesto_Guida);
 }

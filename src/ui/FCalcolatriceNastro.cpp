@@ -240,7 +240,7 @@ void TfrmCalcolatriceNastro::FormKeyDown(QKeyEvent* e) {
     const int Tasto = e->key();
     bool Preso = true;
     if (Tasto == Qt::Key_F1 && Modificatori == Qt::NoModifier)
-        Servizi_.Guida.ApriGuida(1);
+        Apri_Guida(Servizi_.Guida, Servizi_.Dialoghi, 1);
     else if (Tasto == Qt::Key_C && Ctrl)
         btnCopiaClick();
     else if (Tasto == Qt::Key_Escape || Tasto == Qt::Key_Return || Tasto == Qt::Key_Enter)

@@ -1,7 +1,9 @@
 #include "Global.h"
 
 #include "components/A_DBStringGrid.h"
+#include "platform/Browser.h"
 #include "platform/Dialoghi.h"
+#include "platform/Guida.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +15,29 @@ void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo) {
 
 bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo) {
     return Dialoghi.Domanda(QGuiApplication::applicationDisplayName(), Testo);
+}
+
+namespace {
+void Segnala_Esito_Browser(IDialoghi& Dialoghi, int Esito) {
+    if (Esito == 0)
+        Messaggio_Errore(Dialoghi,
+                         "Non e' stato trovato alcun Browser per visualizzare la pagina.");
+    else if (Esito == -1)
+        Messaggio_Errore(Dialoghi, "Non e' possibile avviare il Browser predefinito");
+}
+} // namespace
+
+void Apri_Pagina_Web(IBrowser& Browser, IDialoghi& Dialoghi, const QString& Indirizzo) {
+    Segnala_Esito_Browser(Dialoghi, Browser.ApriPagina(Indirizzo));
+}
+
+void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto) {
+    const int Esito = Guida.ApriGuida(Contesto);
+    if (Esito == -2)
+        Messaggio_Errore(Dialoghi, QStringLiteral("File della guida non trovato: ") +
+                                       Guida.Pagina_Attesa(Contesto));
+    else
+        Segnala_Esito_Browser(Dialoghi, Esito);
 }
 
 TVersione Versione_Programma() {

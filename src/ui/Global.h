@@ -8,13 +8,22 @@
 
 #include <string_view>
 
+class IBrowser;
 class IDialoghi;
+class IGuida;
 
 // "Errore: " and the text, the application title as caption, a stop icon and OK.
 void Messaggio_Errore(IDialoghi& Dialoghi, const QString& Testo);
 
 // The question with Yes and No, the application title as caption; true on Yes.
 bool ChiediConferma(IDialoghi& Dialoghi, const QString& Testo);
+
+// Opens an address in the user's browser; when no browser is found or it does not start, says so.
+void Apri_Pagina_Web(IBrowser& Browser, IDialoghi& Dialoghi, const QString& Indirizzo);
+
+// Opens the help at a context; says so when the page is missing or the browser fails, as the help
+// pages promise.
+void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto);
 
 struct TVersione {
     unsigned Maggiore = 0;

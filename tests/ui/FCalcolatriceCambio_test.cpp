@@ -337,6 +337,7 @@ private slots:
             Lingua.toStdString();
         TfrmCalcolatrice& W = Avvia();
         bool Chiusa = false;
+        S->Guida.Risultato = -2;
         Opzioni([&](TfrmCalcolatriceCambio& D) {
             QTest::keyClick(Griglia(D), Qt::Key_F1);
             QTest::mouseClick(D.findChild<QWidget*>("hglVerlumi"), Qt::LeftButton);
@@ -345,6 +346,8 @@ private slots:
         });
         QVERIFY(Chiusa);
         QCOMPARE(S->Guida.Contesti, std::vector<int>{1});
+        QCOMPARE(S->Dialoghi.Errori, QStringList("Errore: File della guida non trovato: "
+                                                 "/usr/share/abaquo/help/pagina-1.html"));
         QCOMPARE(S->Browser.Aperte, QStringList("https://www.verlumi.example"));
         Q_UNUSED(W);
     }
