@@ -86,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t N) {
         Verifica(Contiene(Argomenti, Indirizzo), "the address got lost");
     }
     (void)Leggi_Exec_Desktop(Exec);
-    (void)Pulisci_Comando_Browser(Exec);
 
     const TComandoBrowser Comando = Comando_Da_Variabile_Browser(Variabile, Indirizzo, Ambiente);
     const TComandoBrowser ComandoAltro = Comando_Da_Variabile_Browser(Variabile, Altro, Ambiente);
