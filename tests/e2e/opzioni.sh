@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The options window of the real program, with the main window top-most: F4 opens it above the
 # main window, a new VAT rate typed and Enter, then PageUp adds that rate; the language switched
-# to English there changes the options window's title and the main window's texts.
+# to English there changes the options window's title, the main window's texts and the tape's title.
 # Usage: opzioni.sh PATH_TO_ABAQUO
 set -uo pipefail
 
@@ -65,7 +65,7 @@ chiudi_opzioni Return
 xdotool key 1 0 0 Prior
 copia_e_verifica 110 "PageUp with the new rate of 10%"
 
-# --- the language
+# --- the language, in every window at once
 prima=$(immagine_ferma "$w" 500) || fallito "the display did not settle"
 apri_opzioni Opzioni
 # The language list: a click opens it, the second entry is English.
@@ -79,6 +79,13 @@ dopo=$(immagine_ferma "$w" 500) || fallito "the display did not settle after the
 [[ "$dopo" != "$prima" ]] || fallito "the main window did not change with the language"
 apri_opzioni Options
 chiudi_opzioni Escape
+# The tape window speaks English too.
+xdotool key F2
+entro 10 "finestra_di_nome Ribbon >/dev/null" || fallito "the tape did not open titled Ribbon"
+xdotool key Escape
+entro 10 '! finestra_di_nome Ribbon >/dev/null' || fallito "Esc did not close the tape"
+entro 10 '[[ $(xdotool getactivewindow 2>/dev/null) == "$w" ]]' ||
+    fallito "the main window did not get the focus back from the tape"
 
 esci_con_conferma "$w" "exit"
 grep -qx 'Lingua_attuale=English (UK)' "$impostazioni" || fallito "English was not saved"
