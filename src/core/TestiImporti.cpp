@@ -20,14 +20,6 @@ bool Vuoto(char C) {
     return static_cast<unsigned char>(C) <= ' ';
 }
 
-std::string_view Rifila(std::string_view T) {
-    while (!T.empty() && Vuoto(T.front()))
-        T.remove_prefix(1);
-    while (!T.empty() && Vuoto(T.back()))
-        T.remove_suffix(1);
-    return T;
-}
-
 // Length of the decimal separator that starts T at I ("." and "," always count), 0 if none.
 std::size_t SeparatoreIn(std::string_view T, std::size_t I, const TSeparatori& Sep) {
     if (!Sep.Decimale.empty() && T.substr(I).starts_with(Sep.Decimale)) return Sep.Decimale.size();
@@ -212,4 +204,12 @@ TInteroLetto TestoInIntero(std::string_view Originale) {
     if (Negativo) Valore = -Valore;
     if (Valore > std::numeric_limits<std::int32_t>::max()) return {-3, 0};
     return {1, static_cast<std::int32_t>(Valore)};
+}
+
+std::string_view Rifila(std::string_view T) {
+    while (!T.empty() && Vuoto(T.front()))
+        T.remove_prefix(1);
+    while (!T.empty() && Vuoto(T.back()))
+        T.remove_suffix(1);
+    return T;
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// T without the blanks and control characters at its ends.
+std::string_view Rifila(std::string_view T);
+
 // Rounds V in place half away from zero to N decimals (0..4): 1, -1 for a bad N, -2 when the
 // result leaves the 64-bit range; V becomes 0 on failure.
 int ArrotondaValore(int N, Importo& V);

@@ -8,18 +8,6 @@ bool Cifra(char C) {
     return C >= '0' && C <= '9';
 }
 
-bool Spazio(char C) {
-    return static_cast<unsigned char>(C) <= ' ' || C == '\x7f';
-}
-
-std::string_view Rifila(std::string_view T) {
-    while (!T.empty() && Spazio(T.front()))
-        T.remove_prefix(1);
-    while (!T.empty() && Spazio(T.back()))
-        T.remove_suffix(1);
-    return T;
-}
-
 bool Cifre_Separate(std::string_view T) {
     const std::size_t Prima = T.find_first_of("0123456789");
     const std::size_t Ultima = T.find_last_of("0123456789");

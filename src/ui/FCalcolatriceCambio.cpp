@@ -174,13 +174,8 @@ bool TfrmCalcolatriceCambio::eventFilter(QObject* Oggetto, QEvent* Evento) {
     if (Evento->type() != QEvent::KeyPress) return QDialog::eventFilter(Oggetto, Evento);
     auto* Widget = qobject_cast<QWidget*>(Oggetto);
     if (Widget == nullptr || Widget->window() != this) return false;
-    switch (static_cast<QKeyEvent*>(Evento)->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: accept(); return true;
-    case Qt::Key_F1: Apri_Guida(Servizi_.Guida, Servizi_.Dialoghi, 1); return true;
-    default: return false;
-    }
+    return Tasti_Finestra_Secondaria(*this, *static_cast<QKeyEvent*>(Evento), Servizi_.Guida,
+                                     Servizi_.Dialoghi);
 }
 
 void TfrmCalcolatriceCambio::editIVAChangeFiltroUtente(const QString& Text_New,

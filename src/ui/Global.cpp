@@ -5,7 +5,9 @@
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <cmath>
 
@@ -38,6 +40,17 @@ void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto) {
                                        Guida.Pagina_Attesa(Contesto));
     else
         Segnala_Esito_Browser(Dialoghi, Esito);
+}
+
+bool Tasti_Finestra_Secondaria(QDialog& Finestra, const QKeyEvent& Tasto, IGuida& Guida,
+                               IDialoghi& Dialoghi) {
+    switch (Tasto.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Finestra.accept(); return true;
+    case Qt::Key_F1: Apri_Guida(Guida, Dialoghi, 1); return true;
+    default: return false;
+    }
 }
 
 TVersione Versione_Programma() {

@@ -9,6 +9,8 @@
 #include <string_view>
 
 class IBrowser;
+class QDialog;
+class QKeyEvent;
 class IDialoghi;
 class IGuida;
 
@@ -24,6 +26,11 @@ void Apri_Pagina_Web(IBrowser& Browser, IDialoghi& Dialoghi, const QString& Indi
 // Opens the help at a context; says so when the page is missing or the browser fails, as the help
 // pages promise.
 void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto);
+
+// The keys every secondary window knows: Esc and Enter close it, F1 opens the help at context 1.
+// True when the key was one of them.
+bool Tasti_Finestra_Secondaria(QDialog& Finestra, const QKeyEvent& Tasto, IGuida& Guida,
+                               IDialoghi& Dialoghi);
 
 struct TVersione {
     unsigned Maggiore = 0;
