@@ -1,6 +1,7 @@
 // The main window's widgets, at their places and sizes at 96 dots per inch.
 
 #include "FCalcolatrice.h"
+#include "Global.h"
 #include "Immagine.h"
 #include "Immagini.h"
 #include "Tastiera.h"
@@ -18,18 +19,11 @@
 
 namespace {
 
-QFont Carattere(int Punti, bool Grassetto) {
-    QFont Font(TA_DBStringGrid::FAMIGLIA_FONT);
-    Font.setPixelSize(static_cast<int>(std::lround(Punti * 96.0 / 72.0)));
-    Font.setBold(Grassetto);
-    return Font;
-}
-
 TEtichettaAdattata* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool Grassetto,
                               const char* Testo) {
     auto* Label = new TEtichettaAdattata(Padre);
     Label->setObjectName(Nome);
-    Label->Imposta_Carattere(Carattere(Punti, Grassetto));
+    Label->Imposta_Carattere(Carattere_Finestra(Punti, Grassetto));
     Label->Imposta_Testo(Testo);
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // On the display's window-coloured background Qt would pick the Text role; the colour
@@ -54,7 +48,7 @@ TImmagine* Icona(QWidget* Padre, const char* Nome, QRect Posto, bool Mano = true
 void TfrmCalcolatrice::Crea_Componenti() {
     setObjectName("frmCalcolatrice");
     setWindowTitle("Calcolatrice");
-    setFont(Carattere(8, false));
+    setFont(Carattere_Finestra(8, false));
     setFixedSize(467, 218);
 
     pnlGen = new QWidget(this);
@@ -86,7 +80,7 @@ void TfrmCalcolatrice::Crea_Display() {
     pnlRisultato->setGeometry(2, 0, 303, 100);
     pnlRisultato->setAutoFillBackground(true);
     pnlRisultato->setBackgroundRole(QPalette::Base);
-    pnlRisultato->setFont(Carattere(10, true));
+    pnlRisultato->setFont(Carattere_Finestra(10, true));
     pnlRisultato->setFocusPolicy(Qt::StrongFocus);
     pnlRisultato->installEventFilter(this);
 
@@ -130,7 +124,7 @@ void TfrmCalcolatrice::Crea_Display() {
     dbsgRegInt->setDefaultRowHeight(14);
     dbsgRegInt->setColWidth(0, 229);
     dbsgRegInt->setColWidth(1, 49);
-    dbsgRegInt->setFont(Carattere(8, false));
+    dbsgRegInt->setFont(Carattere_Finestra(8, false));
     dbsgRegInt->setDefaultDrawing(false);
     dbsgRegInt->setFocusPolicy(Qt::NoFocus);
     dbsgRegInt->Colore_Testo_Sel = QColor(0x3F, 0x04, 0x04); // 263423 as a colour value
@@ -182,7 +176,7 @@ void TfrmCalcolatrice::Crea_Tastiera() {
         Bottone->setGeometry(Voce.Left, Voce.Top, Voce.Width, ALTEZZA_PULSANTE);
         if (*Voce.Caption != '\0') {
             Bottone->setText(Voce.Caption);
-            Bottone->setFont(Carattere(8, Voce.Caption == std::string_view("=")));
+            Bottone->setFont(Carattere_Finestra(8, Voce.Caption == std::string_view("=")));
             Bottone->setAccessibleName(Voce.Caption);
         } else if (Voce.Tipo != TTipoPulsante::Codice || Voce.Codice == cmdBackspace ||
                    Voce.Codice == cmdCambioSegno) {
@@ -211,7 +205,7 @@ void TfrmCalcolatrice::Crea_Icone_Finestra() {
     hglLink = new THighlightLabel(pnlGen);
     hglLink->setObjectName("hglLink");
     hglLink->setGeometry(80, 101, 286, 13);
-    hglLink->setFont(Carattere(9, true));
+    hglLink->setFont(Carattere_Finestra(9, true));
     hglLink->setAlignment(Qt::AlignCenter);
     hglLink->Imposta_Colore_Testo(QColor(0, 0, 0x80));
     hglLink->HighlightColor = Qt::red;

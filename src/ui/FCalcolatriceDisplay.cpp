@@ -2,6 +2,7 @@
 // colour scheme and the language's texts.
 
 #include "FCalcolatrice.h"
+#include "Global.h"
 #include "Immagine.h"
 #include "Immagini.h"
 
@@ -31,10 +32,6 @@ void Colore_Testo(QWidget* Widget, const QColor& Colore) {
     QPalette Tavolozza = Widget->palette();
     Tavolozza.setColor(QPalette::WindowText, Colore);
     Widget->setPalette(Tavolozza);
-}
-
-QString Testo(std::string_view T) {
-    return QString::fromUtf8(T.data(), static_cast<int>(T.size()));
 }
 
 } // namespace
@@ -104,21 +101,21 @@ bool TfrmCalcolatrice::Imposta_Lingua() {
     if (!Lingua) return false;
     const TTestiCalcolatrice& T = Testi_Calcolatrice(*Lingua);
     Traduzioni_.Imposta(*Lingua);
-    imgNastro->setToolTip(Testo(T.imgNastro_Hint));
-    imgCopia->setToolTip(Testo(T.imgCopia_Hint));
-    imgIncolla->setToolTip(Testo(T.imgIncolla_Hint));
-    imgMail->setToolTip(Testo(T.imgMail_Hint));
-    imgCambioConv->setToolTip(Testo(T.imgCambioConv_Hint));
-    Pulsante("btnCe")->setToolTip(Testo(T.btnCe_Hint));
-    Pulsante("btnBack")->setToolTip(Testo(T.btnBack_Hint));
-    Pulsante("btnCambioSegno")->setToolTip(Testo(T.btnCambioSegno_Hint));
-    Pulsante("btnProp")->setToolTip(Testo(T.btnProp_Hint));
-    Pulsante("btnHelp")->setToolTip(Testo(T.btnHelp_Hint));
+    imgNastro->setToolTip(Testo_Catalogo(T.imgNastro_Hint));
+    imgCopia->setToolTip(Testo_Catalogo(T.imgCopia_Hint));
+    imgIncolla->setToolTip(Testo_Catalogo(T.imgIncolla_Hint));
+    imgMail->setToolTip(Testo_Catalogo(T.imgMail_Hint));
+    imgCambioConv->setToolTip(Testo_Catalogo(T.imgCambioConv_Hint));
+    Pulsante("btnCe")->setToolTip(Testo_Catalogo(T.btnCe_Hint));
+    Pulsante("btnBack")->setToolTip(Testo_Catalogo(T.btnBack_Hint));
+    Pulsante("btnCambioSegno")->setToolTip(Testo_Catalogo(T.btnCambioSegno_Hint));
+    Pulsante("btnProp")->setToolTip(Testo_Catalogo(T.btnProp_Hint));
+    Pulsante("btnHelp")->setToolTip(Testo_Catalogo(T.btnHelp_Hint));
     for (TImmagine* Icona : {imgChiuso, imgAperto, imgSenzaBanner})
-        Icona->setToolTip(Testo(T.Dimensione_Hint));
-    imgTopMost->setToolTip(Testo(T.imgTopMost_Hint));
-    imgNormal->setToolTip(Testo(T.imgNormal_Hint));
-    imgMinimize->setToolTip(Testo(T.imgMinimize_Hint));
+        Icona->setToolTip(Testo_Catalogo(T.Dimensione_Hint));
+    imgTopMost->setToolTip(Testo_Catalogo(T.imgTopMost_Hint));
+    imgNormal->setToolTip(Testo_Catalogo(T.imgNormal_Hint));
+    imgMinimize->setToolTip(Testo_Catalogo(T.imgMinimize_Hint));
     // A screen reader reads the pictures by what they do.
     for (QWidget* Widget : findChildren<QWidget*>())
         if (!Widget->toolTip().isEmpty()) Widget->setAccessibleName(Widget->toolTip());
@@ -128,7 +125,7 @@ bool TfrmCalcolatrice::Imposta_Lingua() {
     for (const auto& [Nome, Faccia] : {std::pair{"btnAggIVA", T.btnAggIVA_Faccia},
                                        std::pair{"btnTogliIVA", T.btnTogliIVA_Faccia}}) {
         QToolButton* Bottone = Pulsante(Nome);
-        Bottone->setIcon(QIcon(Immagine_Programma(Testo(Faccia), {20, 16})));
+        Bottone->setIcon(QIcon(Immagine_Programma(Testo_Catalogo(Faccia), {20, 16})));
         Bottone->setIconSize({20, 16});
     }
     return true;
