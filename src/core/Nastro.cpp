@@ -20,8 +20,8 @@ std::vector<TRigaNastro> RigheNastro(const TCalcolatrice& C, bool Dopo_Pulizia) 
         if (Operazione.Codice_operazione == opVuota)
             Righe.emplace_back();
         else
-            Righe.push_back(Riga(Operazione.Decimali, Operazione.Valore, Operazione.Simbolo,
-                                 C.Separatori));
+            Righe.push_back(
+                Riga(Operazione.Decimali, Operazione.Valore, Operazione.Simbolo, C.Separatori));
     }
     if (C.Stato() != TStato::stRisultato && !Dopo_Pulizia)
         // The decimals the display shows: after "1 / 3 +" those of 0,33, not of the 3 typed last.

@@ -17,9 +17,8 @@ class IDialogoFile {
 public:
     virtual ~IDialogoFile();
     // Filters as "Text (*.txt)"; none when the user cancels.
-    virtual std::optional<TFileScelto> Scegli_File_Salvataggio(QWidget* Padre,
-                                                               const QString& Titolo,
-                                                               const QStringList& Filtri) = 0;
+    virtual std::optional<TFileScelto>
+    Scegli_File_Salvataggio(QWidget* Padre, const QString& Titolo, const QStringList& Filtri) = 0;
 };
 
 class TDialogoFileQt final : public IDialogoFile {

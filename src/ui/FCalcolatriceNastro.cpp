@@ -239,9 +239,9 @@ void TfrmCalcolatriceNastro::Salva() {
     if (!Scelta) return;
     // The name's own extension wins over the filter left selected in the dialog.
     const QString& Percorso = Scelta->Percorso;
-    const bool Csv = Percorso.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
-                     (!Percorso.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) &&
-                      Scelta->Filtro == 1);
+    const bool Csv =
+        Percorso.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+        (!Percorso.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && Scelta->Filtro == 1);
     const QByteArray Dati =
         Csv ? QByteArray::fromStdString(TestoCsvNastro(Righe_, Calcolatrice_.Separatori))
             : Testo_Nastro().toUtf8();

@@ -347,8 +347,10 @@ private slots:
         QTest::newRow("it csv") << false << "nastro.csv" << 1 << true << Csv_It;
         QTest::newRow("en text") << true << "ribbon.txt" << 0 << false << Testo_En;
         QTest::newRow("en csv") << true << "ribbon.csv" << 1 << true << Csv_En;
-        QTest::newRow("the extension wins over the filter") << false << "nastro.CSV" << 0 << true << Csv_It;
-        QTest::newRow("no extension: the filter decides") << true << "ribbon" << 1 << true << Csv_En;
+        QTest::newRow("the extension wins over the filter")
+            << false << "nastro.CSV" << 0 << true << Csv_It;
+        QTest::newRow("no extension: the filter decides")
+            << true << "ribbon" << 1 << true << Csv_En;
     }
     void savesTheCopysTextOrCsv() {
         QFETCH(bool, Inglese);
@@ -447,7 +449,8 @@ private slots:
         QTest::newRow("space on the empty row") << Tasti << "space" << 3 << "";
         QTest::newRow("double click on the empty row") << Tasti << "double click" << 3 << "";
         QTest::newRow("double click below the rows") << Tasti << "double click" << 12 << "";
-        QTest::newRow("the empty last row after a result") << "2+3=" << "space" << 3 << "";
+        QTest::newRow("the empty last row after a result") << "2+3="
+                                                           << "space" << 3 << "";
     }
     void aRowsAmountIsTakenIntoTheDisplay() {
         QFETCH(QString, Tasti);
