@@ -439,7 +439,7 @@ private slots:
         QTest::addColumn<QString>("Tasti");
         QTest::addColumn<QString>("Come");
         QTest::addColumn<int>("Riga");
-        QTest::addColumn<QString>("Display"); // empty: nothing taken, the window stays
+        QTest::addColumn<QString>("Mostrato"); // empty: nothing taken, the window stays
         // 2,00 + / 3,00 = / 5,00 T / (empty) / 1,25 x / 1,25 (being worked on)
         const QString Tasti = "2+3=1,25x";
         QTest::newRow("space on an operation") << Tasti << "space" << 1 << "3";
@@ -456,7 +456,7 @@ private slots:
         QFETCH(QString, Tasti);
         QFETCH(QString, Come);
         QFETCH(int, Riga);
-        QFETCH(QString, Display);
+        QFETCH(QString, Mostrato);
         TfrmCalcolatriceNastro& F = Nastro(Tasti);
         const std::string Prima = W->Calcolatrice.Testo_risultato();
         const std::size_t Righe_Prima = W->Calcolatrice.Operazioni().size();
@@ -469,10 +469,10 @@ private slots:
                                QPoint(100, Riga * G.rowHeight(0) + G.rowHeight(0) / 2));
         }
         QCOMPARE(QString::fromStdString(W->Calcolatrice.Testo_risultato()),
-                 Display.isEmpty() ? QString::fromStdString(Prima) : Display);
-        QCOMPARE(F.isVisible(), Display.isEmpty());
+                 Mostrato.isEmpty() ? QString::fromStdString(Prima) : Mostrato);
+        QCOMPARE(F.isVisible(), Mostrato.isEmpty());
         QCOMPARE(W->Calcolatrice.Operazioni().size(), Righe_Prima);
-        if (!Display.isEmpty()) QCOMPARE(W->Calcolatrice.Stato(), TStato::stInserimento);
+        if (!Mostrato.isEmpty()) QCOMPARE(W->Calcolatrice.Stato(), TStato::stInserimento);
         QVERIFY(S->Dialoghi.Errori.isEmpty());
     }
 
