@@ -269,9 +269,10 @@ bool TfrmCalcolatriceNastro::Doppio_Click(QObject* Oggetto, QEvent* Evento) {
     const auto* m = static_cast<QMouseEvent*>(Evento);
     int C = 0;
     int R = 0;
-    // Below the last row there is nothing to take.
-    if (m->button() != Qt::LeftButton || !dbsgOper->mouseToCell(m->position().toPoint(), C, R))
-        return false;
+    // Only the height tells the row, whatever column the grid is scrolled to; below the last row
+    // there is nothing to take.
+    const QPoint Punto(0, qRound(m->position().y()));
+    if (m->button() != Qt::LeftButton || !dbsgOper->mouseToCell(Punto, C, R)) return false;
     Riusa_Riga(R);
     return true;
 }

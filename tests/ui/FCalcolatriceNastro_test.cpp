@@ -461,6 +461,8 @@ private slots:
         const std::string Prima = W->Calcolatrice.Testo_risultato();
         const std::size_t Righe_Prima = W->Calcolatrice.Operazioni().size();
         TA_DBStringGrid& G = Griglia(F);
+        // As a showing leaves it: the last row selected, which may scroll the grid sideways.
+        G.setRow(G.rowCount() - 1);
         if (Come == "space") {
             G.setRow(Riga);
             QTest::keyClick(&G, Qt::Key_Space);
