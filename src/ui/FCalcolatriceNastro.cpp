@@ -119,7 +119,9 @@ int TfrmCalcolatriceNastro::Mostra() {
     }
     move(Posizione());
     Riempi_Nastro(false);
-    dbsgOper->setRow(dbsgOper->qt_righe_Nette - 1);
+    // Column 0 made current, not the grid's default 1: making the narrow symbol column the one in
+    // view would scroll the amounts out of sight.
+    dbsgOper->FocusCell(0, dbsgOper->qt_righe_Nette - 1);
     dbsgOper->setFocus();
     exec();
     return 1;

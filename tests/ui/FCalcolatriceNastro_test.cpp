@@ -457,22 +457,30 @@ private slots:
         QFETCH(QString, Come);
         QFETCH(int, Riga);
         QFETCH(QString, Mostrato);
-        TfrmCalcolatriceNastro& F = Nastro(Tasti);
-        const std::string Prima = W->Calcolatrice.Testo_risultato();
+        W = std::make_unique<TfrmCalcolatrice>(S->Servizi);
+        W->show();
+        QTest::keyClicks(W.get(), Tasti);
+        auto* Risultato = W->findChild<QLabel*>("lblRisultato");
+        const QString Prima = Risultato->text();
         const std::size_t Righe_Prima = W->Calcolatrice.Operazioni().size();
-        TA_DBStringGrid& G = Griglia(F);
-        // As a showing leaves it: the last row selected, which may scroll the grid sideways.
-        G.setRow(G.rowCount() - 1);
-        if (Come == "space") {
-            G.setRow(Riga);
-            QTest::keyClick(&G, Qt::Key_Space);
-        } else {
-            QTest::mouseDClick(G.viewport(), Qt::LeftButton, {},
-                               QPoint(100, Riga * G.rowHeight(0) + G.rowHeight(0) / 2));
-        }
-        QCOMPARE(QString::fromStdString(W->Calcolatrice.Testo_risultato()),
-                 Mostrato.isEmpty() ? QString::fromStdString(Prima) : Mostrato);
-        QCOMPARE(F.isVisible(), Mostrato.isEmpty());
+        // Shown once before: the grid has its full width from the start of the second showing.
+        Apri_Con([&] { W->imgNastroClick(); }, [](TfrmCalcolatriceNastro&) {});
+        Apri_Con([&] { W->imgNastroClick(); },
+                 [&](TfrmCalcolatriceNastro& F) {
+                     TA_DBStringGrid& G = Griglia(F);
+                     // The amounts are in view, not scrolled aside by the last row's selection.
+                     const QImage Vista = G.viewport()->grab().toImage();
+                     QVERIFY(Inchiostro(Vista.copy(100, 0, 95, Vista.height()), 0, 95) > 0);
+                     if (Come == "space") {
+                         G.setRow(Riga);
+                         QTest::keyClick(&G, Qt::Key_Space);
+                     } else {
+                         QTest::mouseDClick(G.viewport(), Qt::LeftButton, {},
+                                            QPoint(100, Riga * G.rowHeight(0) + 7));
+                     }
+                     QCOMPARE(F.isVisible(), Mostrato.isEmpty());
+                 });
+        QCOMPARE(Risultato->text(), Mostrato.isEmpty() ? Prima : Mostrato);
         QCOMPARE(W->Calcolatrice.Operazioni().size(), Righe_Prima);
         if (!Mostrato.isEmpty()) QCOMPARE(W->Calcolatrice.Stato(), TStato::stInserimento);
         QVERIFY(S->Dialoghi.Errori.isEmpty());
