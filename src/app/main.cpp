@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     TGuidaHtml Guida(Browser);
     TStampanteQt Stampante;
     TPostaXdg Posta;
+    TDialogoFileQt DialogoFile;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
                      Leggi_Righe(Risorsa_Configurazione),
                      Messaggi_Tabella_Incorporata(),
                      Stampante,
-                     Posta};
+                     Posta,
+                     DialogoFile};
 
     TfrmCalcolatrice Finestra(Servizi);
     if (Finestra.Esci_on()) return 0;

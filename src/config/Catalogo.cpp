@@ -102,6 +102,10 @@ constexpr TTestiNastro NASTRO_IT{
     .btnStampa_Hint = "Stampa il nastro",
     .btnChiudi_Caption = "&Chiudi",
     .btnChiudi_Hint = "Chiudi la finestra",
+    .mnuSalva_Caption = "&Salva...\tCtrl+S",
+    .Salva_Titolo = "Salva il nastro",
+    .Filtro_Testo = "Testo (*.txt)",
+    .Filtro_Csv = "CSV (*.csv)",
 };
 
 constexpr TTestiNastro NASTRO_EN{
@@ -114,6 +118,10 @@ constexpr TTestiNastro NASTRO_EN{
     .btnStampa_Hint = "Print the ribbon",
     .btnChiudi_Caption = "&Close",
     .btnChiudi_Hint = "Close this window",
+    .mnuSalva_Caption = "&Save...\tCtrl+S",
+    .Salva_Titolo = "Save the ribbon",
+    .Filtro_Testo = "Text (*.txt)",
+    .Filtro_Csv = "CSV (*.csv)",
 };
 
 constexpr std::array<std::string_view, 5> MEMO_IT{

@@ -67,6 +67,10 @@ struct TTestiNastro {
     std::string_view btnStampa_Hint;
     std::string_view btnChiudi_Caption;
     std::string_view btnChiudi_Hint;
+    std::string_view mnuSalva_Caption;
+    std::string_view Salva_Titolo;
+    std::string_view Filtro_Testo;
+    std::string_view Filtro_Csv;
 };
 
 struct TTestiEMail {

@@ -2,6 +2,16 @@
 
 #include "TestiImporti.h"
 
+namespace {
+
+TRigaNastro Riga(int Decimali, Importo Valore, std::string Simbolo, const TSeparatori& Sep) {
+    TTestoFormattato Testo = FormattaValore(Decimali, Valore, Sep);
+    if (Testo.Risultato != 1) return {"Non convertibile", std::move(Simbolo), std::nullopt, 0};
+    return {std::move(Testo.Testo), std::move(Simbolo), Valore, Decimali};
+}
+
+} // namespace
+
 std::vector<TRigaNastro> RigheNastro(const TCalcolatrice& C, bool Dopo_Pulizia) {
     const auto& Operazioni = C.Operazioni();
     std::vector<TRigaNastro> Righe;
@@ -10,14 +20,13 @@ std::vector<TRigaNastro> RigheNastro(const TCalcolatrice& C, bool Dopo_Pulizia) 
         if (Operazione.Codice_operazione == opVuota)
             Righe.emplace_back();
         else
-            Righe.push_back({TestoImportoRiga(Operazione, C.Separatori), Operazione.Simbolo});
+            Righe.push_back(
+                Riga(Operazione.Decimali, Operazione.Valore, Operazione.Simbolo, C.Separatori));
     }
-    TRigaNastro& Corrente = Righe.emplace_back();
-    if (C.Stato() != TStato::stRisultato && !Dopo_Pulizia) {
+    if (C.Stato() != TStato::stRisultato && !Dopo_Pulizia)
         // The decimals the display shows: after "1 / 3 +" those of 0,33, not of the 3 typed last.
-        const TTestoFormattato Testo =
-            FormattaValore(C.Cifre_visualizzate(), C.Valore_visualizzato(), C.Separatori);
-        Corrente.Importo = Testo.Risultato == 1 ? Testo.Testo : "Non convertibile";
-    }
+        Righe.push_back(Riga(C.Cifre_visualizzate(), C.Valore_visualizzato(), "", C.Separatori));
+    else
+        Righe.emplace_back();
     return Righe;
 }

@@ -4,12 +4,16 @@
 
 #include "Calcolatrice.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TRigaNastro {
     std::string Importo;
     std::string Simbolo;
+    // The amount the row shows and its decimals; none for an empty or "Non convertibile" row.
+    std::optional<::Importo> Valore;
+    int Decimali = 0;
 };
 
 // The operations' rows and, last, the number on the display as the display shows it, while one is

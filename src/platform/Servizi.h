@@ -8,6 +8,7 @@
 #include "platform/Appunti.h"
 #include "platform/Browser.h"
 #include "platform/Dialoghi.h"
+#include "platform/DialogoFile.h"
 #include "platform/Guida.h"
 #include "platform/Posta.h"
 #include "platform/Schermo.h"
@@ -29,4 +30,5 @@ struct TServizi {
     std::vector<std::string> Messaggi_Configurazione; // lines the table reader left out
     IStampante& Stampante;
     IPosta& Posta;
+    IDialogoFile& DialogoFile;
 };

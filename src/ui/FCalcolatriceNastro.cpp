@@ -7,11 +7,14 @@
 #include "config/Lingue.h"
 #include "core/Aritmetica.h"
 #include "core/Calcolatrice.h"
-#include "core/Nastro.h"
+#include "core/CsvNastro.h"
+#include "platform/FileAtomico.h"
 #include "platform/Servizi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -77,6 +80,13 @@ void TfrmCalcolatriceNastro::Crea_Componenti() {
     dbsgOper->OnDrawCell = [this](TStringGrid*, int ACol, int ARow, const QRect& Rect,
                                   TStatiCella) { dbsgOperDrawCell(ACol, ARow, Rect); };
 
+    // The fixed layout has no room for a fifth button.
+    actSalva = new QAction(dbsgOper);
+    actSalva->setObjectName("actSalva");
+    dbsgOper->addAction(actSalva);
+    dbsgOper->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(actSalva, &QAction::triggered, this, &TfrmCalcolatriceNastro::Salva);
+
     // The pictures are named after the window: other windows have a btnChiudi too.
     btnPulisci = Pulsante("btnPulisci", "Nastro_Pulisci", {2, 228, 62, 22});
     btnCopia = Pulsante("btnCopia", "Nastro_Copia", {64, 228, 59, 22});
@@ -109,7 +119,9 @@ int TfrmCalcolatriceNastro::Mostra() {
     }
     move(Posizione());
     Riempi_Nastro(false);
-    dbsgOper->setRow(dbsgOper->qt_righe_Nette - 1);
+    // Column 0 made current, not the grid's default 1: making the narrow symbol column the one in
+    // view would scroll the amounts out of sight.
+    dbsgOper->FocusCell(0, dbsgOper->qt_righe_Nette - 1);
     dbsgOper->setFocus();
     exec();
     return 1;
@@ -129,7 +141,9 @@ bool TfrmCalcolatriceNastro::Imposta_Lingua() {
     const std::optional<TLingua> Lingua = Cerca_Lingua(Lingua_attuale_);
     if (!Lingua) return false;
     const TTestiNastro& T = Testi_Nastro(*Lingua);
+    Testi_ = &T;
     setWindowTitle(Testo(T.Caption));
+    actSalva->setText(Testo(T.mnuSalva_Caption));
     dbsgOper->setAccessibleName(Testo(T.Caption));
     const std::pair<QToolButton*, std::pair<std::string_view, std::string_view>> Testi[] = {
         {btnPulisci, {T.btnPulisci_Caption, T.btnPulisci_Hint}},
@@ -147,7 +161,8 @@ bool TfrmCalcolatriceNastro::Imposta_Lingua() {
 }
 
 void TfrmCalcolatriceNastro::Riempi_Nastro(bool Dopo_Pulizia) {
-    const std::vector<TRigaNastro> Righe = RigheNastro(Calcolatrice_, Dopo_Pulizia);
+    Righe_ = RigheNastro(Calcolatrice_, Dopo_Pulizia);
+    const std::vector<TRigaNastro>& Righe = Righe_;
     const int N = static_cast<int>(Righe.size());
     dbsgOper->Imposta_Matrice(2, N);
     dbsgOper->qt_righe_Nette = N;
@@ -218,7 +233,54 @@ void TfrmCalcolatriceNastro::btnChiudiClick() {
     accept();
 }
 
+void TfrmCalcolatriceNastro::Salva() {
+    if (Testi_ == nullptr) return;
+    const QStringList Filtri = {Testo(Testi_->Filtro_Testo), Testo(Testi_->Filtro_Csv)};
+    const std::optional<TFileScelto> Scelta =
+        Servizi_.DialogoFile.Scegli_File_Salvataggio(this, Testo(Testi_->Salva_Titolo), Filtri);
+    if (!Scelta) return;
+    // The name's own extension wins over the filter left selected in the dialog.
+    const QString& Percorso = Scelta->Percorso;
+    const bool Csv =
+        Percorso.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||
+        (!Percorso.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && Scelta->Filtro == 1);
+    const QByteArray Dati =
+        Csv ? QByteArray::fromStdString(TestoCsvNastro(Righe_, Calcolatrice_.Separatori))
+            : Testo_Nastro().toUtf8();
+    if (!Scrivi_File_Atomico(Percorso, Dati))
+        Messaggio_Errore(Servizi_.Dialoghi,
+                         QStringLiteral("Impossibile salvare il nastro in %1.").arg(Percorso));
+}
+
+void TfrmCalcolatriceNastro::Riusa_Riga(int R) {
+    if (R < 0 || R >= static_cast<int>(Righe_.size())) return;
+    const std::optional<Importo>& Valore = Righe_[static_cast<std::size_t>(R)].Valore;
+    if (!Valore) return;
+    try {
+        Calcolatrice_.InserisciValore(*Valore);
+        Calcolatrice_.EseguiComando(0, 0);
+    } catch (const ErroreAritmetico& Errore) {
+        Messaggio_Errore(Servizi_.Dialoghi, Errore.what());
+    }
+    accept();
+}
+
+bool TfrmCalcolatriceNastro::Doppio_Click(QObject* Oggetto, QEvent* Evento) {
+    if (Evento->type() != QEvent::MouseButtonDblClick || Oggetto != dbsgOper->viewport())
+        return false;
+    const auto* m = static_cast<QMouseEvent*>(Evento);
+    int C = 0;
+    int R = 0;
+    // Only the height tells the row, whatever column the grid is scrolled to; below the last row
+    // there is nothing to take.
+    const QPoint Punto(0, qRound(m->position().y()));
+    if (m->button() != Qt::LeftButton || !dbsgOper->mouseToCell(Punto, C, R)) return false;
+    Riusa_Riga(R);
+    return true;
+}
+
 bool TfrmCalcolatriceNastro::eventFilter(QObject* Oggetto, QEvent* Evento) {
+    if (Doppio_Click(Oggetto, Evento)) return true;
     const QEvent::Type Tipo = Evento->type();
     if (Tipo != QEvent::KeyPress && Tipo != QEvent::ShortcutOverride) return false;
     auto* Widget = qobject_cast<QWidget*>(Oggetto);
@@ -243,6 +305,10 @@ void TfrmCalcolatriceNastro::FormKeyDown(QKeyEvent* e) {
         Apri_Guida(Servizi_.Guida, Servizi_.Dialoghi, 1);
     else if (Tasto == Qt::Key_C && Ctrl)
         btnCopiaClick();
+    else if (Tasto == Qt::Key_S && Ctrl)
+        Salva();
+    else if (Tasto == Qt::Key_Space && Modificatori == Qt::NoModifier)
+        Riusa_Riga(dbsgOper->row());
     else if (Tasto == Qt::Key_Escape || Tasto == Qt::Key_Return || Tasto == Qt::Key_Enter)
         btnChiudiClick();
     else

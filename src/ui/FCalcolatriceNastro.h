@@ -1,17 +1,23 @@
 #pragma once
 // The tape window: the whole operation list as a paper tape, with the number being worked on as a
-// bold last row; it clears the tape, copies it to the clipboard and prints it. Modal over the main
-// window, which hands it the engine and the current language and refreshes itself afterwards.
+// bold last row; it clears the tape, copies it to the clipboard, prints it, saves it to a file and
+// takes one row's amount back into the display. Modal over the main window, which hands it the
+// engine and the current language and refreshes itself afterwards.
+
+#include "core/Nastro.h"
 
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 struct TServizi;
 class TCalcolatrice;
 class TA_DBStringGrid;
+class QAction;
 class QKeyEvent;
 class QToolButton;
+struct TTestiNastro;
 
 class TfrmCalcolatriceNastro : public QDialog {
     Q_OBJECT
@@ -31,6 +37,11 @@ public:
     void btnCopiaClick();
     void btnStampaClick();
     void btnChiudiClick();
+    // Asks for a file and writes the tape there: the copy's text, or CSV for a .csv file.
+    void Salva();
+    // Takes the amount of row R into the display, as a paste does, and closes the window; a row
+    // without an amount changes nothing.
+    void Riusa_Riga(int R);
 
     // The tape as the clipboard gets it: rows right-aligned to 20 characters, CR LF between them.
     QString Testo_Nastro() const;
@@ -43,6 +54,7 @@ private:
     QToolButton* Pulsante(const char* Nome, const char* Immagine, const QRect& Posto);
     void FormKeyDown(QKeyEvent* e);
     bool Acceleratore(QChar Lettera);
+    bool Doppio_Click(QObject* Oggetto, QEvent* Evento);
     void dbsgOperDrawCell(int ACol, int ARow, const QRect& Rect);
     QPoint Posizione() const;
 
@@ -55,4 +67,8 @@ private:
     QToolButton* btnCopia = nullptr;
     QToolButton* btnStampa = nullptr;
     QToolButton* btnChiudi = nullptr;
+    QAction* actSalva = nullptr;
+
+    const TTestiNastro* Testi_ = nullptr;
+    std::vector<TRigaNastro> Righe_; // the rows shown, with their amounts
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tape with the main window top-most: F2 opens it above the main window, Ctrl+C there puts its
-# rows on the clipboard exactly, Esc closes it and the calculator takes keys again.
+# rows on the clipboard exactly, Esc closes it and the calculator takes keys again; a double click on
+# a row closes the tape and takes that row's amount into the display, to be calculated on.
 # Usage: nastro.sh PATH_TO_ABAQUO
 set -uo pipefail
 
@@ -54,6 +55,18 @@ entro 10 '! finestra_nastro >/dev/null' || fallito "Esc did not close the tape"
 attiva "$w"
 xdotool key 4 Return
 copia_e_verifica 4 "the calculator after the tape closed"
+
+xdotool key F2
+entro 10 finestra_nastro >/dev/null || fallito "F2 did not open the tape again"
+n=$(finestra_nastro)
+attiva "$n"
+# The second row, "3,00 =": rows are 14 pixels high below the grid's top at 2.
+xdotool mousemove --window "$n" 100 23 click --repeat 2 --delay 80 1
+entro 10 '! finestra_nastro >/dev/null' || fallito "a double click on a row did not close the tape"
+attiva "$w"
+copia_e_verifica 3 "the amount of the tape's second row"
+xdotool key plus 1 Return
+copia_e_verifica 4 "a calculation on the amount taken from the tape"
 
 esci_con_conferma "$w" "tape journey"
 echo "PASS"

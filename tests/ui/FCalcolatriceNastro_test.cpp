@@ -4,6 +4,9 @@
 #include "ui/FCalcolatrice.h"
 #include "ui/FCalcolatriceNastro.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -235,6 +239,8 @@ private slots:
         QTest::newRow("en keypad Enter closes")
             << En << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "close";
         QTest::newRow("en F1 opens the help") << En << int(Qt::Key_F1) << Nessuno << "help";
+        QTest::newRow("it Ctrl+S saves") << It << int(Qt::Key_S) << Ctrl << "save";
+        QTest::newRow("en Ctrl+S saves") << En << int(Qt::Key_S) << Ctrl << "save";
     }
     void keys() {
         QFETCH(QString, Nome_Lingua);
@@ -252,6 +258,7 @@ private slots:
         QCOMPARE(S->Appunti.Contenuto.has_value(), Effetto == "copy");
         QCOMPARE(F.isVisible(), Effetto != "close");
         QCOMPARE(S->Guida.Contesti, Effetto == "help" ? std::vector<int>{1} : std::vector<int>{});
+        QCOMPARE(S->DialogoFile.Titoli.size(), Effetto == "save" ? 1 : 0);
     }
 
     void textsOfBothLanguages() {
@@ -318,6 +325,165 @@ private slots:
         TfrmCalcolatriceNastro& F = Nastro("2+");
         F.btnStampaClick();
         QCOMPARE(S->Dialoghi.Errori, QStringList("Errore: Impossibile avviare la stampa."));
+    }
+
+    void savesTheCopysTextOrCsv_data() {
+        QTest::addColumn<bool>("Inglese");
+        QTest::addColumn<QString>("Nome");
+        QTest::addColumn<int>("Filtro");
+        QTest::addColumn<bool>("Csv");
+        QTest::addColumn<QString>("Atteso");
+        const QString Testo_It =
+            Righe({"            1.234,00 +", "                2,00 =", "            1.236,00 T",
+                   "                     ", "99.999.999.999.999,00 +", "99.999.999.999.999,00 "});
+        const QString Testo_En =
+            Righe({"            1,234.00 +", "                2.00 =", "            1,236.00 T",
+                   "                     ", "99,999,999,999,999.00 +", "99,999,999,999,999.00 "});
+        const QString Csv_It = "1234,00;+\r\n2,00;=\r\n1236,00;T\r\n;\r\n"
+                               "99999999999999,00;+\r\n99999999999999,00;\r\n";
+        const QString Csv_En = "1234.00,+\r\n2.00,=\r\n1236.00,T\r\n,\r\n"
+                               "99999999999999.00,+\r\n99999999999999.00,\r\n";
+        QTest::newRow("it text") << false << "nastro.txt" << 0 << false << Testo_It;
+        QTest::newRow("it csv") << false << "nastro.csv" << 1 << true << Csv_It;
+        QTest::newRow("en text") << true << "ribbon.txt" << 0 << false << Testo_En;
+        QTest::newRow("en csv") << true << "ribbon.csv" << 1 << true << Csv_En;
+        QTest::newRow("the extension wins over the filter")
+            << false << "nastro.CSV" << 0 << true << Csv_It;
+        QTest::newRow("no extension: the filter decides")
+            << true << "ribbon" << 1 << true << Csv_En;
+    }
+    void savesTheCopysTextOrCsv() {
+        QFETCH(bool, Inglese);
+        QFETCH(QString, Nome);
+        QFETCH(int, Filtro);
+        QFETCH(bool, Csv);
+        QFETCH(QString, Atteso);
+        if (Inglese) S->Servizi.Separatori = TSeparatori{".", ","};
+        QTemporaryDir Cartella;
+        QVERIFY(Cartella.isValid());
+        const QString Percorso = Cartella.filePath(Nome);
+        // A longer file already there is replaced whole.
+        QFile Vecchio(Percorso);
+        QVERIFY(Vecchio.open(QIODevice::WriteOnly));
+        Vecchio.write(QByteArray(4096, 'x'));
+        Vecchio.close();
+        S->DialogoFile.Scelta = TFileScelto{Percorso, Filtro};
+        TfrmCalcolatriceNastro& F = Nastro("1234+2=99999999999999+");
+        QTest::keyClick(&Griglia(F), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(S->Dialoghi.Errori.isEmpty());
+        QFile Salvato(Percorso);
+        QVERIFY(Salvato.open(QIODevice::ReadOnly));
+        const QByteArray Contenuto = Salvato.readAll();
+        QCOMPARE(QString::fromUtf8(Contenuto), Atteso);
+        if (!Csv) {
+            F.btnCopiaClick();
+            QCOMPARE(Contenuto, S->Appunti.Contenuto.value_or("nothing").toUtf8());
+        }
+        QCOMPARE(QDir(Cartella.path()).entryList(QDir::Files), QStringList(Nome));
+        QVERIFY(F.isVisible());
+    }
+
+    void theContextMenuSavesInTheWindowsLanguage() {
+        Lingua = LINGUA_INGLESE;
+        TfrmCalcolatriceNastro& F = Nastro("2+");
+        QAction* Salva = Griglia(F).findChild<QAction*>("actSalva");
+        QVERIFY(Salva != nullptr && Griglia(F).actions().contains(Salva));
+        QCOMPARE(Griglia(F).contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(Salva->text(), QString("&Save...\tCtrl+S"));
+        Salva->trigger();
+        QCOMPARE(S->DialogoFile.Titoli, QStringList("Save the ribbon"));
+        QCOMPARE(S->DialogoFile.Filtri, QStringList({"Text (*.txt)", "CSV (*.csv)"}));
+    }
+
+    void aFileThatCannotBeSavedIsReportedAndNothingChanges_data() {
+        QTest::addColumn<bool>("Sola_Lettura");
+        QTest::newRow("a folder that is a file") << false;
+        QTest::newRow("a read-only folder") << true;
+    }
+    void aFileThatCannotBeSavedIsReportedAndNothingChanges() {
+        QFETCH(bool, Sola_Lettura);
+        if (Sola_Lettura && ::geteuid() == 0) QSKIP("permissions do not bind the superuser");
+        QTemporaryDir Cartella;
+        QVERIFY(Cartella.isValid());
+        QString Percorso = Cartella.filePath("file/nastro.txt");
+        QFile Ostacolo(Cartella.filePath("file"));
+        QVERIFY(Ostacolo.open(QIODevice::WriteOnly));
+        Ostacolo.close();
+        if (Sola_Lettura) {
+            Percorso = Cartella.filePath("nastro.txt");
+            QFile Vecchio(Percorso);
+            QVERIFY(Vecchio.open(QIODevice::WriteOnly));
+            Vecchio.write("vecchio");
+            Vecchio.close();
+            QVERIFY(QFile::setPermissions(Cartella.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        S->DialogoFile.Scelta = TFileScelto{Percorso, 0};
+        TfrmCalcolatriceNastro& F = Nastro("2+3=");
+        F.Salva();
+        QFile::setPermissions(Cartella.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(S->Dialoghi.Errori,
+                 QStringList("Errore: Impossibile salvare il nastro in " + Percorso + "."));
+        QCOMPARE(QDir(Cartella.path()).entryList(QDir::Files),
+                 Sola_Lettura ? QStringList({"file", "nastro.txt"}) : QStringList("file"));
+        if (Sola_Lettura) {
+            QFile Vecchio(Percorso);
+            QVERIFY(Vecchio.open(QIODevice::ReadOnly));
+            QCOMPARE(Vecchio.readAll(), QByteArray("vecchio"));
+        }
+        QVERIFY(F.isVisible());
+        QCOMPARE(W->Calcolatrice.Operazioni().size(), 3u);
+    }
+
+    void aRowsAmountIsTakenIntoTheDisplay_data() {
+        QTest::addColumn<QString>("Tasti");
+        QTest::addColumn<QString>("Come");
+        QTest::addColumn<int>("Riga");
+        QTest::addColumn<QString>("Mostrato"); // empty: nothing taken, the window stays
+        // 2,00 + / 3,00 = / 5,00 T / (empty) / 1,25 x / 1,25 (being worked on)
+        const QString Tasti = "2+3=1,25x";
+        QTest::newRow("space on an operation") << Tasti << "space" << 1 << "3";
+        QTest::newRow("double click on a total") << Tasti << "double click" << 2 << "5";
+        QTest::newRow("decimals kept") << Tasti << "double click" << 4 << "1,25";
+        QTest::newRow("the row being worked on") << Tasti << "space" << 5 << "1,25";
+        QTest::newRow("space on the empty row") << Tasti << "space" << 3 << "";
+        QTest::newRow("double click on the empty row") << Tasti << "double click" << 3 << "";
+        QTest::newRow("double click below the rows") << Tasti << "double click" << 12 << "";
+        QTest::newRow("the empty last row after a result") << "2+3="
+                                                           << "space" << 3 << "";
+    }
+    void aRowsAmountIsTakenIntoTheDisplay() {
+        QFETCH(QString, Tasti);
+        QFETCH(QString, Come);
+        QFETCH(int, Riga);
+        QFETCH(QString, Mostrato);
+        W = std::make_unique<TfrmCalcolatrice>(S->Servizi);
+        W->show();
+        QTest::keyClicks(W.get(), Tasti);
+        auto* Risultato = W->findChild<QLabel*>("lblRisultato");
+        const QString Prima = Risultato->text();
+        const std::size_t Righe_Prima = W->Calcolatrice.Operazioni().size();
+        // Shown once before: the grid has its full width from the start of the second showing.
+        Apri_Con([&] { W->imgNastroClick(); }, [](TfrmCalcolatriceNastro&) {});
+        Apri_Con([&] { W->imgNastroClick(); },
+                 [&](TfrmCalcolatriceNastro& F) {
+                     TA_DBStringGrid& G = Griglia(F);
+                     // The amounts are in view, not scrolled aside by the last row's selection.
+                     const QImage Vista = G.viewport()->grab().toImage();
+                     QVERIFY(Inchiostro(Vista.copy(100, 0, 95, Vista.height()), 0, 95) > 0);
+                     if (Come == "space") {
+                         G.setRow(Riga);
+                         QTest::keyClick(&G, Qt::Key_Space);
+                     } else {
+                         QTest::mouseDClick(G.viewport(), Qt::LeftButton, {},
+                                            QPoint(100, Riga * G.rowHeight(0) + 7));
+                     }
+                     QCOMPARE(F.isVisible(), Mostrato.isEmpty());
+                 });
+        QCOMPARE(Risultato->text(), Mostrato.isEmpty() ? Prima : Mostrato);
+        QCOMPARE(W->Calcolatrice.Operazioni().size(), Righe_Prima);
+        if (!Mostrato.isEmpty()) QCOMPARE(W->Calcolatrice.Stato(), TStato::stInserimento);
+        QVERIFY(S->Dialoghi.Errori.isEmpty());
     }
 
     void aThousandRowsPrintedToPdfPageByPage() {

@@ -108,6 +108,20 @@ public:
     unsigned long Logoff = 0;
 };
 
+// Chooses the file set beforehand, or cancels when none is set.
+class TDialogoFileFinto final : public IDialogoFile {
+public:
+    std::optional<TFileScelto> Scegli_File_Salvataggio(QWidget*, const QString& Titolo,
+                                                       const QStringList& F) override {
+        Titoli << Titolo;
+        Filtri = F;
+        return Scelta;
+    }
+    std::optional<TFileScelto> Scelta;
+    QStringList Titoli;
+    QStringList Filtri;
+};
+
 // The services with the shipped configuration table, Italian separators and an Italian user.
 struct TServiziFinti {
     TDialoghiFinti Dialoghi;
@@ -118,6 +132,7 @@ struct TServiziFinti {
     TGuidaFinta Guida;
     TStampanteFinta Stampante;
     TPostaFinta Posta;
+    TDialogoFileFinto DialogoFile;
     TServizi Servizi{Dialoghi,
                      Appunti,
                      Schermo,
@@ -129,7 +144,8 @@ struct TServiziFinti {
                      Leggi_Righe(Risorsa_Configurazione),
                      {},
                      Stampante,
-                     Posta};
+                     Posta,
+                     DialogoFile};
 
     // Replaces the configuration line that starts with the key (or removes it with an empty
     // Riga).
