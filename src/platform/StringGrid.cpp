@@ -1,5 +1,8 @@
 #include "platform/StringGrid.h"
 
+#include "platform/StringGridAccessibile.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +16,11 @@
 // TStringGrid
 
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool Registrata = [] {
+        QAccessible::installFactory(Griglia_Accessibile);
+        return true;
+    }();
+    (void)Registrata;
     Opzioni_ = TOpzioneGriglia::FixedVertLine | TOpzioneGriglia::FixedHorzLine |
                TOpzioneGriglia::VertLine | TOpzioneGriglia::HorzLine;
     Colore_ = palette().color(QPalette::Base);
@@ -410,6 +418,7 @@ bool TStringGrid::SelectCell(int c, int r) {
 void TStringGrid::FocusCell(int c, int r) {
     if (!Cella_Valida(c, r) || c < FixedCols_ || r < FixedRows_) return;
     if (!SelectCell(c, r)) return;
+    const bool Spostata = c != Col_ || r != Row_;
     Col_ = c;
     Row_ = r;
     if (!Opzioni_.testFlag(TOpzioneGriglia::AlwaysShowEditor)) {
@@ -421,6 +430,7 @@ void TStringGrid::FocusCell(int c, int r) {
     }
     Rendi_Visibile(c, r);
     viewport()->update();
+    if (Spostata) Annuncia_Cella_Corrente(this);
     if (OnClick) OnClick(this);
 }
 
