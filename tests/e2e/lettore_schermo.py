@@ -46,8 +46,9 @@ letti = []
 
 
 def cambiato(evento):
-    if evento.source.name == "Risultato":
-        letti.append(testo(evento.source))
+    # The text a change put in, as the screen reader speaks it.
+    if evento.source.name == "Risultato" and evento.type.endswith(":insert"):
+        letti.append(evento.any_data)
         if letti[-1].startswith("5,00"):
             pyatspi.Registry.stop()
 
@@ -76,5 +77,6 @@ registro = cerca(app, "Registro", pyatspi.ROLE_TABLE).queryTable()
 righe = [" ".join(registro.getAccessibleAt(r, c).name for c in range(registro.nColumns)).strip()
          for r in range(registro.nRows)]
 print("register: " + " | ".join(righe))
-if len(righe) != 3:
-    fallito(f"the register has {len(righe)} rows, expected 3")
+scritte = [riga for riga in righe if riga]
+if scritte != ["2,00 +", "3,00 =", "5,00 T"]:
+    fallito(f"the register reads {scritte}, expected its three rows of 2 + 3")

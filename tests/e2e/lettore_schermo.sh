@@ -30,6 +30,7 @@ w=$(finestra_principale)
 attiva "$w"
 
 /usr/bin/python3 "$(dirname "$0")/lettore_schermo.py" >"$lavoro/lettore.log" 2>&1 ||
-    fallito "$(grep FAIL "$lavoro/lettore.log" || tail -n 5 "$lavoro/lettore.log")"
+    fallito "screen reader: $(grep -m 1 FAIL "$lavoro/lettore.log" | sed 's/^FAIL: //' ||
+        tail -n 5 "$lavoro/lettore.log")"
 cat "$lavoro/lettore.log"
 copia_e_verifica 5 "the figure the screen reader read"
