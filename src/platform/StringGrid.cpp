@@ -43,6 +43,7 @@ TStringGrid::~TStringGrid() {
 
 void TStringGrid::setColCount(int n) {
     n = std::max(n, 1);
+    const bool Cambia = n != colCount();
     Larghezze_.resize(static_cast<size_t>(n), LarghezzaStd_);
     Celle_.resize(static_cast<size_t>(n), std::vector<QString>(Altezze_.size()));
     FixedCols_ = std::min(FixedCols_, n - 1);
@@ -51,10 +52,12 @@ void TStringGrid::setColCount(int n) {
     LeftCol_ = std::clamp(LeftCol_, FixedCols_, n - 1);
     Aggiorna_Barre();
     viewport()->update();
+    if (Cambia && isVisible()) Annuncia_Nuove_Dimensioni(this);
 }
 
 void TStringGrid::setRowCount(int n) {
     n = std::max(n, 1);
+    const bool Cambia = n != rowCount();
     Altezze_.resize(static_cast<size_t>(n), AltezzaStd_);
     for (auto& Colonna : Celle_)
         Colonna.resize(static_cast<size_t>(n));
@@ -64,6 +67,7 @@ void TStringGrid::setRowCount(int n) {
     TopRow_ = std::clamp(TopRow_, FixedRows_, n - 1);
     Aggiorna_Barre();
     viewport()->update();
+    if (Cambia && isVisible()) Annuncia_Nuove_Dimensioni(this);
 }
 
 void TStringGrid::setFixedCols(int n) {

@@ -42,7 +42,8 @@ public:
         return {Griglia_->viewport()->mapToGlobal(Posto.topLeft()), Posto.size()};
     }
     QAccessible::Role role() const override {
-        return Riga_ < Griglia_->fixedRows() ? QAccessible::ColumnHeader : QAccessible::Cell;
+        return isValid() && Riga_ < Griglia_->fixedRows() ? QAccessible::ColumnHeader
+                                                          : QAccessible::Cell;
     }
     QAccessible::State state() const override {
         QAccessible::State Stato;
@@ -174,6 +175,11 @@ QAccessibleInterface* Griglia_Accessibile(const QString& Classe, QObject* Oggett
     if (Classe == QLatin1String("TStringGrid"))
         return new TTabellaAccessibile(static_cast<TStringGrid*>(Oggetto));
     return nullptr;
+}
+
+void Annuncia_Nuove_Dimensioni(TStringGrid* Griglia) {
+    QAccessibleTableModelChangeEvent Evento(Griglia, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&Evento);
 }
 
 void Annuncia_Cella_Corrente(TStringGrid* Griglia) {

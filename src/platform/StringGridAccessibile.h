@@ -11,5 +11,8 @@ class TStringGrid;
 // The accessibility factory for TStringGrid and every grid built on it.
 QAccessibleInterface* Griglia_Accessibile(const QString& Classe, QObject* Oggetto);
 
+// Tells a screen reader that the grid has other rows or columns.
+void Annuncia_Nuove_Dimensioni(TStringGrid* Griglia);
+
 // Tells a screen reader that the grid's current cell moved.
 void Annuncia_Cella_Corrente(TStringGrid* Griglia);
