@@ -15,6 +15,11 @@ public:
     void Imposta_Carattere(const QFont& Carattere);
     void Imposta_Testo(const QString& Testo);
 
+    // What a screen reader reads for the label in place of its bare text (a figure with its
+    // currency, say); a change is announced. Empty reads the text itself.
+    void Imposta_Testo_Letto(const QString& Testo);
+    QString Testo_Letto() const;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
@@ -22,4 +27,5 @@ private:
     void Adatta();
 
     QFont Carattere_;
+    QString Testo_Letto_;
 };

@@ -62,6 +62,70 @@ constexpr TTestiCalcolatrice CALCOLATRICE_EN{
     .btnTogliIVA_Faccia = "imgCopy_MenoTax",
 };
 
+constexpr TNomiAccessibili NOMI_IT{
+    .Display = "Display",
+    .Risultato = "Risultato",
+    .Conversione = "Conversione",
+    .Registro = "Registro",
+    .btnCe = "Cancella il numero",
+    .btnBack = "Cancella l'ultima cifra",
+    .btnDiviso = "Diviso",
+    .btnPer = "Per",
+    .btnPerc = "Percentuale",
+    .btnPiu = "Più",
+    .btnMeno = "Meno",
+    .btnCambioSegno = "Cambia il segno",
+    .btnVirgola = "Virgola",
+    .btnUguale = "Uguale",
+    .btnProp = "Proprietà",
+    .btnHelp = "Guida in linea",
+    .btnAggIVA_Prima = "Aggiungi IVA ",
+    .btnTogliIVA_Prima = "Scorpora IVA ",
+    .IVA_Dopo = "%",
+    .imgNastro = "Nastro operazioni",
+    .imgCopia = "Copia negli appunti",
+    .imgIncolla = "Incolla dagli appunti",
+    .imgMail = "Consiglia questa calcolatrice ai tuoi amici",
+    .imgCambioConv = "Inversione cambio",
+    .Dimensione = "Dimensione finestra",
+    .imgTopMost = "Finestra sempre in primo piano",
+    .imgNormal = "Finestra normale",
+    .imgMinimize = "Minimizza la finestra",
+    .imgBanner = "Apri il sito",
+};
+
+constexpr TNomiAccessibili NOMI_EN{
+    .Display = "Display",
+    .Risultato = "Result",
+    .Conversione = "Conversion",
+    .Registro = "Register",
+    .btnCe = "Clear the number",
+    .btnBack = "Undo last digit",
+    .btnDiviso = "Divide",
+    .btnPer = "Multiply",
+    .btnPerc = "Percent",
+    .btnPiu = "Plus",
+    .btnMeno = "Minus",
+    .btnCambioSegno = "Change sign",
+    .btnVirgola = "Decimal point",
+    .btnUguale = "Equals",
+    .btnProp = "Options",
+    .btnHelp = "Help guide",
+    .btnAggIVA_Prima = "Add TAX ",
+    .btnTogliIVA_Prima = "Remove TAX ",
+    .IVA_Dopo = "%",
+    .imgNastro = "Show ribbon",
+    .imgCopia = "Copy",
+    .imgIncolla = "Paste",
+    .imgMail = "Recommend this program to your friends",
+    .imgCambioConv = "Exchange switch",
+    .Dimensione = "Window size",
+    .imgTopMost = "Stay on top",
+    .imgNormal = "Normal window",
+    .imgMinimize = "Minimize",
+    .imgBanner = "Open the web site",
+};
+
 constexpr TTestiCambio CAMBIO_IT{
     .Caption = "Opzioni",
     .btnChiudi_Caption = "Chiudi",
@@ -181,6 +245,10 @@ const TTestiCalcolatrice& Testi_Calcolatrice(TLingua Lingua) {
     return Lingua == TLingua::Italiano ? CALCOLATRICE_IT : CALCOLATRICE_EN;
 }
 
+const TNomiAccessibili& Nomi_Accessibili(TLingua Lingua) {
+    return Lingua == TLingua::Italiano ? NOMI_IT : NOMI_EN;
+}
+
 const TTestiCambio& Testi_Cambio(TLingua Lingua) {
     return Lingua == TLingua::Italiano ? CAMBIO_IT : CAMBIO_EN;
 }
@@ -202,6 +270,16 @@ std::string Hint_TogliIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_I
                           const TSeparatori& Sep) {
     return Hint_IVA(Testi.btnTogliIVA_Hint_Prima, Percentuale_IVA, Sep,
                     Testi.btnTogliIVA_Hint_Dopo);
+}
+
+std::string Nome_AggIVA(const TNomiAccessibili& Nomi, Importo Percentuale_IVA,
+                        const TSeparatori& Sep) {
+    return Hint_IVA(Nomi.btnAggIVA_Prima, Percentuale_IVA, Sep, Nomi.IVA_Dopo);
+}
+
+std::string Nome_TogliIVA(const TNomiAccessibili& Nomi, Importo Percentuale_IVA,
+                          const TSeparatori& Sep) {
+    return Hint_IVA(Nomi.btnTogliIVA_Prima, Percentuale_IVA, Sep, Nomi.IVA_Dopo);
 }
 
 std::string Corpo_EMail(const TTestiEMail& Testi, std::string_view LINK_E_MAIL) {

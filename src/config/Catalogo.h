@@ -43,6 +43,40 @@ struct TTestiCalcolatrice {
     std::string_view btnTogliIVA_Faccia;
 };
 
+// What a screen reader calls the main window's parts, by what they show or do.
+struct TNomiAccessibili {
+    std::string_view Display;
+    std::string_view Risultato;
+    std::string_view Conversione;
+    std::string_view Registro;
+    std::string_view btnCe;
+    std::string_view btnBack;
+    std::string_view btnDiviso;
+    std::string_view btnPer;
+    std::string_view btnPerc;
+    std::string_view btnPiu;
+    std::string_view btnMeno;
+    std::string_view btnCambioSegno;
+    std::string_view btnVirgola;
+    std::string_view btnUguale;
+    std::string_view btnProp;
+    std::string_view btnHelp;
+    // The VAT buttons' names are these fragments around the current rate.
+    std::string_view btnAggIVA_Prima;
+    std::string_view btnTogliIVA_Prima;
+    std::string_view IVA_Dopo;
+    std::string_view imgNastro;
+    std::string_view imgCopia;
+    std::string_view imgIncolla;
+    std::string_view imgMail;
+    std::string_view imgCambioConv;
+    std::string_view Dimensione; // imgChiuso, imgAperto, imgSenzaBanner
+    std::string_view imgTopMost;
+    std::string_view imgNormal;
+    std::string_view imgMinimize;
+    std::string_view imgBanner;
+};
+
 struct TTestiCambio {
     std::string_view Caption;
     std::string_view btnChiudi_Caption;
@@ -82,6 +116,7 @@ struct TTestiEMail {
 };
 
 const TTestiCalcolatrice& Testi_Calcolatrice(TLingua Lingua);
+const TNomiAccessibili& Nomi_Accessibili(TLingua Lingua);
 const TTestiCambio& Testi_Cambio(TLingua Lingua);
 const TTestiNastro& Testi_Nastro(TLingua Lingua);
 const TTestiEMail& Testi_EMail(TLingua Lingua);
@@ -90,6 +125,12 @@ const TTestiEMail& Testi_EMail(TLingua Lingua);
 std::string Hint_AggIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA,
                         const TSeparatori& Sep);
 std::string Hint_TogliIVA(const TTestiCalcolatrice& Testi, Importo Percentuale_IVA,
+                          const TSeparatori& Sep);
+
+// The VAT buttons' names for a rate, written as TestoSemplice writes it.
+std::string Nome_AggIVA(const TNomiAccessibili& Nomi, Importo Percentuale_IVA,
+                        const TSeparatori& Sep);
+std::string Nome_TogliIVA(const TNomiAccessibili& Nomi, Importo Percentuale_IVA,
                           const TSeparatori& Sep);
 
 // The words the tape's symbols carry, for the engine.

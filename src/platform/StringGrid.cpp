@@ -1,5 +1,8 @@
 #include "platform/StringGrid.h"
 
+#include "platform/StringGridAccessibile.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +16,11 @@
 // TStringGrid
 
 TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool Registrata = [] {
+        QAccessible::installFactory(Griglia_Accessibile);
+        return true;
+    }();
+    (void)Registrata;
     Opzioni_ = TOpzioneGriglia::FixedVertLine | TOpzioneGriglia::FixedHorzLine |
                TOpzioneGriglia::VertLine | TOpzioneGriglia::HorzLine;
     Colore_ = palette().color(QPalette::Base);
@@ -35,6 +43,7 @@ TStringGrid::~TStringGrid() {
 
 void TStringGrid::setColCount(int n) {
     n = std::max(n, 1);
+    const bool Cambia = n != colCount();
     Larghezze_.resize(static_cast<size_t>(n), LarghezzaStd_);
     Celle_.resize(static_cast<size_t>(n), std::vector<QString>(Altezze_.size()));
     FixedCols_ = std::min(FixedCols_, n - 1);
@@ -43,10 +52,12 @@ void TStringGrid::setColCount(int n) {
     LeftCol_ = std::clamp(LeftCol_, FixedCols_, n - 1);
     Aggiorna_Barre();
     viewport()->update();
+    if (Cambia && isVisible()) Annuncia_Nuove_Dimensioni(this);
 }
 
 void TStringGrid::setRowCount(int n) {
     n = std::max(n, 1);
+    const bool Cambia = n != rowCount();
     Altezze_.resize(static_cast<size_t>(n), AltezzaStd_);
     for (auto& Colonna : Celle_)
         Colonna.resize(static_cast<size_t>(n));
@@ -56,6 +67,7 @@ void TStringGrid::setRowCount(int n) {
     TopRow_ = std::clamp(TopRow_, FixedRows_, n - 1);
     Aggiorna_Barre();
     viewport()->update();
+    if (Cambia && isVisible()) Annuncia_Nuove_Dimensioni(this);
 }
 
 void TStringGrid::setFixedCols(int n) {
@@ -410,6 +422,7 @@ bool TStringGrid::SelectCell(int c, int r) {
 void TStringGrid::FocusCell(int c, int r) {
     if (!Cella_Valida(c, r) || c < FixedCols_ || r < FixedRows_) return;
     if (!SelectCell(c, r)) return;
+    const bool Spostata = c != Col_ || r != Row_;
     Col_ = c;
     Row_ = r;
     if (!Opzioni_.testFlag(TOpzioneGriglia::AlwaysShowEditor)) {
@@ -421,6 +434,7 @@ void TStringGrid::FocusCell(int c, int r) {
     }
     Rendi_Visibile(c, r);
     viewport()->update();
+    if (Spostata) Annuncia_Cella_Corrente(this);
     if (OnClick) OnClick(this);
 }
 

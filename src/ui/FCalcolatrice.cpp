@@ -91,17 +91,13 @@ void TfrmCalcolatrice::FormCreate() {
 // so that the window maps without waiting for their text to be laid out.
 bool TfrmCalcolatrice::Carica_Logo() {
     if (!Immagine_Valida("LOGO")) return false;
-    QTimer::singleShot(0, this, [this] {
-        imgSplash->setPixmap(Immagine_Programma("LOGO", {80, 60}));
-    });
+    QTimer::singleShot(0, this, [this] { Mostra_Immagine(imgSplash, "LOGO", {80, 60}); });
     return true;
 }
 
 bool TfrmCalcolatrice::Carica_Banner() {
     if (!Immagine_Valida("BANNER")) return false;
-    QTimer::singleShot(0, this, [this] {
-        imgBanner->setPixmap(Immagine_Programma("BANNER", {468, 60}));
-    });
+    QTimer::singleShot(0, this, [this] { Mostra_Immagine(imgBanner, "BANNER", {468, 60}); });
     return true;
 }
 

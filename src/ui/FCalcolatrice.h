@@ -106,6 +106,7 @@ private:
     void Posiziona_Secondaria(QWidget* Finestra) const;
     void Aggiorna_Dopo_Opzioni();
     void Lingua_Cambiata();
+    void Imposta_Nomi_Accessibili(const TNomiAccessibili& Nomi);
 
     bool Carica_Logo() override;
     bool Carica_Banner() override;
@@ -115,6 +116,7 @@ private:
     bool Esci_on_ = false;
     bool Mostrato_ = false;
     const TTestiCalcolatrice* Testi_ = nullptr; // of the current language
+    const TNomiAccessibili* Nomi_ = nullptr;    // likewise
 
     QWidget* pnlGen = nullptr;
     QFrame* pnlRisultato = nullptr;

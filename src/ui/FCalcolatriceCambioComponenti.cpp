@@ -104,7 +104,7 @@ void TfrmCalcolatriceCambio::Crea_Componenti() {
     btnChiudi = Crea<QToolButton>(pnlGen, "btnChiudi", {458, 266, 57, 22});
     btnChiudi->setAutoRaise(true);
     btnChiudi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnChiudi->setIcon(QIcon(Immagine_Programma("btnChiudi", {16, 16})));
+    btnChiudi->setIcon(Icona_Programma("btnChiudi"));
     btnChiudi->setText(QStringLiteral("&Chiudi"));
     btnChiudi->setToolTip(Testo_Catalogo(HINT_CHIUDE_LA_FINESTRA));
     connect(btnChiudi, &QToolButton::clicked, this, &QDialog::accept);

@@ -29,7 +29,6 @@ TEtichettaAdattata* Etichetta(QWidget* Padre, const char* Nome, int Punti, bool 
     // On the display's window-coloured background Qt would pick the Text role; the colour
     // schemes set WindowText.
     Label->setForegroundRole(QPalette::WindowText);
-    Label->setAccessibleName(Nome);
     return Label;
 }
 
@@ -37,8 +36,7 @@ TImmagine* Icona(QWidget* Padre, const char* Nome, QRect Posto, bool Mano = true
     auto* Icona = new TImmagine(Padre);
     Icona->setObjectName(Nome);
     Icona->setGeometry(Posto);
-    Icona->setPixmap(Immagine_Programma(Nome, Posto.size()));
-    Icona->setAccessibleName(Nome);
+    Mostra_Immagine(Icona, Nome, Posto.size());
     if (Mano) Icona->setCursor(Qt::PointingHandCursor);
     return Icona;
 }
@@ -74,7 +72,6 @@ void TfrmCalcolatrice::Crea_Componenti() {
 void TfrmCalcolatrice::Crea_Display() {
     pnlRisultato = new QFrame(pnlGen);
     pnlRisultato->setObjectName("pnlRisultato");
-    pnlRisultato->setAccessibleName("pnlRisultato");
     pnlRisultato->setFrameStyle(QFrame::Box | QFrame::Plain);
     pnlRisultato->setLineWidth(1);
     pnlRisultato->setGeometry(2, 0, 303, 100);
@@ -111,7 +108,6 @@ void TfrmCalcolatrice::Crea_Display() {
 
     dbsgRegInt = new TA_DBStringGrid(pnlRisultato);
     dbsgRegInt->setObjectName("dbsgRegInt");
-    dbsgRegInt->setAccessibleName("dbsgRegInt");
     dbsgRegInt->setGeometry(20, 0, 279, 54);
     dbsgRegInt->setBorder(false);
     dbsgRegInt->setScrollBars(TBarreScorrimento::Nessuna);
@@ -177,13 +173,11 @@ void TfrmCalcolatrice::Crea_Tastiera() {
         if (*Voce.Caption != '\0') {
             Bottone->setText(Voce.Caption);
             Bottone->setFont(Carattere_Finestra(8, Voce.Caption == std::string_view("=")));
-            Bottone->setAccessibleName(Voce.Caption);
         } else if (Voce.Tipo != TTipoPulsante::Codice || Voce.Codice == cmdBackspace ||
                    Voce.Codice == cmdCambioSegno) {
             // The VAT buttons get their faces with the language.
-            Bottone->setIcon(QIcon(Immagine_Programma(Voce.Nome, {16, 16})));
+            Bottone->setIcon(Icona_Programma(Voce.Nome));
             Bottone->setIconSize({16, 16});
-            Bottone->setAccessibleName(Voce.Nome);
         }
         const TPulsanteTastiera* V = &Voce;
         connect(Bottone, &QToolButton::clicked, this, [this, V, Bottone] {
@@ -210,7 +204,6 @@ void TfrmCalcolatrice::Crea_Icone_Finestra() {
     hglLink->Imposta_Colore_Testo(QColor(0, 0, 0x80));
     hglLink->HighlightColor = Qt::red;
     hglLink->setCursor(Qt::PointingHandCursor);
-    hglLink->setAccessibleName("hglLink");
     hglLink->installEventFilter(this);
 
     imgChiuso = Icona(pnlGen, "imgChiuso", {0, 101, 16, 16});

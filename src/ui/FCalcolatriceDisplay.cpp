@@ -34,6 +34,13 @@ void Colore_Testo(QWidget* Widget, const QColor& Colore) {
     Widget->setPalette(Tavolozza);
 }
 
+// A figure as read aloud: the figure and its currency.
+QString Con_Valuta(const std::string& Cifra, const std::string& Valuta) {
+    QString Letto = QString::fromStdString(Cifra);
+    if (!Valuta.empty()) Letto += ' ' + QString::fromStdString(Valuta);
+    return Letto;
+}
+
 } // namespace
 
 void TfrmCalcolatrice::Aggiorna_Display() {
@@ -42,6 +49,8 @@ void TfrmCalcolatrice::Aggiorna_Display() {
     lblValPrinc->Imposta_Testo(QString::fromStdString(Linea.ValPrinc));
     lblRisultatoConv->Imposta_Testo(QString::fromStdString(Linea.RisultatoConv));
     lblValSec->Imposta_Testo(QString::fromStdString(Linea.ValSec));
+    lblRisultato->Imposta_Testo_Letto(Con_Valuta(Calcolatrice.Testo_risultato(), Linea.ValPrinc));
+    lblRisultatoConv->Imposta_Testo_Letto(Con_Valuta(Linea.RisultatoConv, Linea.ValSec));
     const auto& Righe = Calcolatrice.Registro();
     const int N = static_cast<int>(Righe.size());
     if (dbsgRegInt->rowCount() != N) dbsgRegInt->setRowCount(N);
@@ -116,18 +125,16 @@ bool TfrmCalcolatrice::Imposta_Lingua() {
     imgTopMost->setToolTip(Testo_Catalogo(T.imgTopMost_Hint));
     imgNormal->setToolTip(Testo_Catalogo(T.imgNormal_Hint));
     imgMinimize->setToolTip(Testo_Catalogo(T.imgMinimize_Hint));
-    // A screen reader reads the pictures by what they do.
-    for (QWidget* Widget : findChildren<QWidget*>())
-        if (!Widget->toolTip().isEmpty()) Widget->setAccessibleName(Widget->toolTip());
     Contesto_Guida = T.Contesto_Guida;
     Testi_ = &T;
     Calcolatrice.Parole = Parole_Operazioni(T);
     for (const auto& [Nome, Faccia] : {std::pair{"btnAggIVA", T.btnAggIVA_Faccia},
                                        std::pair{"btnTogliIVA", T.btnTogliIVA_Faccia}}) {
         QToolButton* Bottone = Pulsante(Nome);
-        Bottone->setIcon(QIcon(Immagine_Programma(Testo_Catalogo(Faccia), {20, 16})));
+        Bottone->setIcon(Icona_Programma(Testo_Catalogo(Faccia)));
         Bottone->setIconSize({20, 16});
     }
+    Imposta_Nomi_Accessibili(Nomi_Accessibili(*Lingua));
     return true;
 }
 
@@ -140,6 +147,54 @@ void TfrmCalcolatrice::Aggiorna_Suggerimenti_IVA() {
     };
     for (const auto& [Nome, Suggerimento] : Suggerimenti) {
         Pulsante(Nome)->setToolTip(QString::fromStdString(Suggerimento));
-        Pulsante(Nome)->setAccessibleName(Pulsante(Nome)->toolTip());
+        Pulsante(Nome)->setAccessibleDescription(Pulsante(Nome)->toolTip());
     }
+    if (Nomi_ == nullptr) return;
+    const auto& Sep = Calcolatrice.Separatori;
+    Pulsante("btnAggIVA")
+        ->setAccessibleName(
+            QString::fromStdString(Nome_AggIVA(*Nomi_, Calcolatrice.Percentuale_IVA, Sep)));
+    Pulsante("btnTogliIVA")
+        ->setAccessibleName(
+            QString::fromStdString(Nome_TogliIVA(*Nomi_, Calcolatrice.Percentuale_IVA, Sep)));
+}
+
+// A screen reader reads each part by what it shows or does, and the hint as its description.
+void TfrmCalcolatrice::Imposta_Nomi_Accessibili(const TNomiAccessibili& N) {
+    Nomi_ = &N;
+    const std::pair<QWidget*, std::string_view> Nomi[] = {
+        {pnlRisultato, N.Display},
+        {lblRisultato, N.Risultato},
+        {lblRisultatoConv, N.Conversione},
+        {dbsgRegInt, N.Registro},
+        {Pulsante("btnCe"), N.btnCe},
+        {Pulsante("btnBack"), N.btnBack},
+        {Pulsante("btnDiviso"), N.btnDiviso},
+        {Pulsante("btnPer"), N.btnPer},
+        {Pulsante("btnPerc"), N.btnPerc},
+        {Pulsante("btnPiu"), N.btnPiu},
+        {Pulsante("btnMeno"), N.btnMeno},
+        {Pulsante("btnCambioSegno"), N.btnCambioSegno},
+        {Pulsante("btnVirgola"), N.btnVirgola},
+        {Pulsante("btnUguale"), N.btnUguale},
+        {Pulsante("btnProp"), N.btnProp},
+        {Pulsante("btnHelp"), N.btnHelp},
+        {imgNastro, N.imgNastro},
+        {imgCopia, N.imgCopia},
+        {imgIncolla, N.imgIncolla},
+        {imgMail, N.imgMail},
+        {imgCambioConv, N.imgCambioConv},
+        {imgChiuso, N.Dimensione},
+        {imgAperto, N.Dimensione},
+        {imgSenzaBanner, N.Dimensione},
+        {imgTopMost, N.imgTopMost},
+        {imgNormal, N.imgNormal},
+        {imgMinimize, N.imgMinimize},
+        {imgBanner, N.imgBanner},
+    };
+    for (const auto& [Widget, Nome] : Nomi) {
+        Widget->setAccessibleName(Testo_Catalogo(Nome));
+        Widget->setAccessibleDescription(Widget->toolTip());
+    }
+    Aggiorna_Suggerimenti_IVA();
 }

@@ -47,7 +47,7 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
     imgSplash->setObjectName("imgSplash");
     imgSplash->setGeometry(0, 6, 145, 101);
     imgSplash->setAlignment(Qt::AlignCenter);
-    imgSplash->setPixmap(Immagine_Programma("LOGO", {135, 101}));
+    Mostra_Immagine(imgSplash, "LOGO", {135, 101});
 
     lblTitolo = new QLabel(this);
     lblTitolo->setObjectName("lblTitolo");
@@ -71,7 +71,7 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
     imgChiuso = new TImmagine(this);
     imgChiuso->setObjectName("imgChiuso");
     imgChiuso->setGeometry(152, 118, 18, 18);
-    imgChiuso->setPixmap(Immagine_Programma("imgMail", {18, 18}));
+    Mostra_Immagine(imgChiuso, "imgMail", {18, 18});
     imgChiuso->setCursor(Qt::PointingHandCursor);
     connect(imgChiuso, &TImmagine::Click, this, &TfrmCalcolatriceEmail::hglInviaEMailClick);
 
@@ -96,7 +96,7 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
     btnChiudi->setGeometry(317, 137, 57, 22);
     btnChiudi->setAutoRaise(true);
     btnChiudi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnChiudi->setIcon(QIcon(Immagine_Programma("btnChiudi", {16, 16})));
+    btnChiudi->setIcon(Icona_Programma("btnChiudi"));
     btnChiudi->setText(QStringLiteral("&Chiudi"));
     btnChiudi->setToolTip(Testo_Catalogo(HINT_CHIUDE_LA_FINESTRA));
     connect(btnChiudi, &QToolButton::clicked, this, &QDialog::accept);

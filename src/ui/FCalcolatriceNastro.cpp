@@ -106,7 +106,7 @@ QToolButton* TfrmCalcolatriceNastro::Pulsante(const char* Nome, const char* Imma
     Bottone->setAutoRaise(true);
     Bottone->setFocusPolicy(Qt::NoFocus);
     Bottone->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Bottone->setIcon(QIcon(Immagine_Programma(Immagine, {16, 16})));
+    Bottone->setIcon(Icona_Programma(Immagine));
     Bottone->setIconSize({16, 16});
     return Bottone;
 }

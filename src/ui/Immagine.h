@@ -1,6 +1,6 @@
 #pragma once
 // A picture that reacts to the mouse like the window's small icons: a press of any button, a
-// click and a double click.
+// click and a double click. A screen reader sees it as a button it can press.
 
 #include <QLabel>
 
@@ -8,6 +8,9 @@ class TImmagine : public QLabel {
     Q_OBJECT
 public:
     explicit TImmagine(QWidget* parent = nullptr);
+
+    // A press and a click, as the mouse gives them.
+    void Premi();
 
 signals:
     void Premuto();

@@ -19,6 +19,15 @@ TEST(HintIVA, RateWrittenWithoutZerosInTheUsersSeparator) {
     EXPECT_EQ(Hint_TogliIVA(It, 45000, ITALIANI), "Scorpora l'IVA al 4,5% (PagGiu)");
 }
 
+TEST(NomeIVA, ScreenReaderNameFollowsTheRate) {
+    const auto& It = Nomi_Accessibili(TLingua::Italiano);
+    const auto& En = Nomi_Accessibili(TLingua::Inglese);
+    EXPECT_EQ(Nome_AggIVA(En, 45000, INGLESI), "Add TAX 4.5%");
+    EXPECT_EQ(Nome_TogliIVA(En, 22 * UNITA, INGLESI), "Remove TAX 22%");
+    EXPECT_EQ(Nome_AggIVA(It, 20 * UNITA, ITALIANI), "Aggiungi IVA 20%");
+    EXPECT_EQ(Nome_TogliIVA(It, 45000, ITALIANI), "Scorpora IVA 4,5%");
+}
+
 TEST(CorpoEMail, LinesWithCrLfThenTheAddressAndNothingAfter) {
     EXPECT_EQ(Corpo_EMail(Testi_EMail(TLingua::Italiano), "https://www.verlumi.example/d"),
               "Ciao! Ti puo interessare? Ho trovato questo piccolo programma che sostituisce\r\n"

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -283,6 +284,11 @@ private slots:
             QCOMPARE(W.findChild<QWidget*>("imgNastro")->toolTip(), QString("Show ribbon (F2)"));
             QCOMPARE(W.findChild<QToolButton*>("btnAggIVA")->toolTip(),
                      QString("Add TAX of 20% (PgUp)"));
+            // A screen reader hears the new language too.
+            for (const auto& [Nome, Letto] :
+                 {std::pair{"btnAggIVA", "Add TAX 20%"}, std::pair{"btnDiviso", "Divide"},
+                  std::pair{"lblRisultato", "Result"}, std::pair{"imgNastro", "Show ribbon"}})
+                QCOMPARE(W.findChild<QWidget*>(Nome)->accessibleName(), QString(Letto));
             // The box stays right-aligned with its longer caption.
             auto* Conferma = D.findChild<QCheckBox*>("chkConfermaESC");
             QCOMPARE(Conferma->geometry().right() + 1, D.width() - 10);
@@ -321,6 +327,8 @@ private slots:
         QCOMPARE(Testo(W, "lblRisultatoConv"), QString("15.490,1600"));
         QCOMPARE(W.findChild<QToolButton*>("btnAggIVA")->toolTip(),
                  QString("Aggiunge l'IVA al 10% (PagSu)"));
+        QCOMPARE(W.findChild<QToolButton*>("btnAggIVA")->accessibleName(),
+                 QString("Aggiungi IVA 10%"));
         QVERIFY(W.findChild<QWidget*>("pnlRisultato")->palette() != Prima);
         QTest::keyClick(&W, Qt::Key_PageUp);
         QCOMPARE(Testo(W, "lblRisultato"), QString("8,8000"));
