@@ -18,8 +18,13 @@ seconda_partenza() {
 
 programmi_in_corsa() { pgrep -c -f "^$programma( |$)"; }
 
+attiva_e_restaurata() {
+    [[ $(stato_wm "$cercata") == Normal ]] && [[ $(xdotool getactivewindow 2>/dev/null) == "$cercata" ]]
+}
+
 attende_attiva() {
-    entro 15 '[[ $(stato_wm "$1") == Normal && $(xdotool getactivewindow 2>/dev/null) == "$1" ]]' ||
+    cercata=$1
+    entro 15 attiva_e_restaurata ||
         fallito "$2: the window is $(stato_wm "$1"), active is $(xdotool getactivewindow 2>/dev/null)"
 }
 
