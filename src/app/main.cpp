@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
         QCommandLineParser Riga;
         Riga.setApplicationDescription(
             "A desk adding machine with its paper tape.\n\n"
-            "Started alone it starts minimized, as an autostart entry wants; the menu entry "
-            "starts it with --shown. A second start, on the same display, shows the window of "
-            "the one already running.");
+            "Started alone it starts minimized, as an autostart entry wants;\n"
+            "the menu entry starts it with --shown. A second start on the same\n"
+            "display shows the window of the one already running.");
         Riga.addHelpOption();
         Riga.addVersionOption();
         const QCommandLineOption Mostrata(
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
         Davanti->raise();
         Davanti->activateWindow();
     });
-    // A Wayland compositor lets no program start minimized: it would stay hidden, and the
-    // first-show steps would never run.
+    // On Wayland the compositor, not the program, decides whether a window starts minimized: it
+    // starts shown there, so that the first-show steps surely run.
     if (Mostrata_on || QGuiApplication::platformName().startsWith("wayland"))
         Finestra.show();
     else
