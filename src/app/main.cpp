@@ -6,6 +6,7 @@
 #include "platform/Browser.h"
 #include "platform/Dialoghi.h"
 #include "platform/Guida.h"
+#include "platform/IstanzaUnica.h"
 #include "platform/LinguaSistema.h"
 #include "platform/Posta.h"
 #include "platform/Schermo.h"
@@ -23,10 +24,11 @@
 
 int main(int argc, char** argv) {
     // Stay-on-top, placement and the minimized start need X11: on a Wayland session the window
-    // goes through XWayland when it is there, unless the user chose a platform.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
-        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // goes through XWayland when it is there, and natively only when it is not, unless the user
+    // chose a platform.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QCoreApplication::setApplicationName("abaquo");
     QCoreApplication::setApplicationVersion(ABAQUO_VERSIONE);
     QCoreApplication::setOrganizationName("Verlumi");
@@ -37,7 +39,11 @@ int main(int argc, char** argv) {
     {
         QCoreApplication Riga_Comando(argc, argv);
         QCommandLineParser Riga;
-        Riga.setApplicationDescription("A desk adding machine with its paper tape.");
+        Riga.setApplicationDescription(
+            "A desk adding machine with its paper tape.\n\n"
+            "Started alone it starts minimized, as an autostart entry wants;\n"
+            "the menu entry starts it with --shown. A second start on the same\n"
+            "display shows the window of the one already running.");
         Riga.addHelpOption();
         Riga.addVersionOption();
         const QCommandLineOption Mostrata(
@@ -51,6 +57,13 @@ int main(int argc, char** argv) {
     QApplication Applicazione(argc, argv);
     QApplication::setApplicationDisplayName("Abaquo");
     QGuiApplication::setDesktopFileName("example.verlumi.Abaquo");
+
+    TIstanzaUnica Istanza(Nome_Istanza_Predefinito());
+    switch (Istanza.Avvia()) {
+    case 0: return 0;
+    case -1: qCritical("abaquo is already running on this display but does not answer."); return 1;
+    default: break;
+    }
 
     TDialoghiQt Dialoghi;
     TAppuntiQt Appunti;
@@ -87,7 +100,18 @@ int main(int argc, char** argv) {
     QObject::connect(&Segnali, &TSegnaliUscita::Uscita_Richiesta, &Finestra, Chiudi);
     QObject::connect(&Applicazione, &QGuiApplication::commitDataRequest, &Finestra,
                      [&Chiudi](QSessionManager&) { Chiudi(); });
-    if (Mostrata_on)
+    // A later start asks to see the window: restored from the taskbar (the first-show steps run
+    // then, as on any first restore), raised and given the keyboard; an open box stays in front.
+    QObject::connect(&Istanza, &TIstanzaUnica::Mostra_Richiesta, &Finestra, [&Finestra] {
+        Finestra.showNormal();
+        QWidget* Davanti = QApplication::activeModalWidget();
+        if (Davanti == nullptr) Davanti = &Finestra;
+        Davanti->raise();
+        Davanti->activateWindow();
+    });
+    // On Wayland the compositor, not the program, decides whether a window starts minimized: it
+    // starts shown there, so that the first-show steps surely run.
+    if (Mostrata_on || QGuiApplication::platformName().startsWith("wayland"))
         Finestra.show();
     else
         Finestra.showMinimized();
