@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures, on the X display of $DISPLAY with no window manager, the time
 // from its start until its first top-level window is mapped, then its resident memory once it has
 // settled. Prints "<milliseconds> <KiB>". Usage: abaquo-attesa-mappatura PROGRAM [ARG...]

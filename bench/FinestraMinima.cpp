@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: the least a Qt Widgets calculator window could be, a
 // label and twenty-four flat buttons, built with the same flags as the program.
 

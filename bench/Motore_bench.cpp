@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one engine command, of recording a row and of refilling the register, each with an
 // empty tape and with a full one: a command must not get slower as the tape grows.
 

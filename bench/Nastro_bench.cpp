@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape window on the offscreen platform with stand-in services: opening it until its rows are
 // painted, with an empty tape and with a full one; copying and printing a full tape.
 

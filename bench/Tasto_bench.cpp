@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time from a digit key reaching the main window to the figure painted again, on the offscreen
 // platform with the real window and stand-in services. Two flushes: only what the key made dirty,
 // as the event loop would paint it, and the whole window, the most a key could cost.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the calculator beside a minimal Qt window built with the same flags: time from exec
 # until the window is mapped and resident memory once settled, runs interleaved on a private Xvfb
 # without a window manager; prints the medians, their ratio and the memory difference.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One warning set for every target of ours; AMOUNTS adds the conversion warnings where scaled
 # amounts are handled, so a silent narrowing of an amount never compiles.
 function(abaquo_warnings target)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // X11 key names (as xev and xdotool print them) turned into the key code and the character that
 // key gives on a US keyboard layout.

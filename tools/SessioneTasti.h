@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A calculator without a window: the engine, the exchange table and a clipboard of its own, driven
 // by key names the way the main window drives them by key events, and reported as one JSON line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // abaquo-keys: runs a key script through the calculator's engine and key mapping and prints what a
 // user would see, for golden tests and bug reports.
 

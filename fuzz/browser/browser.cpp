@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser lookup: Exec lines, $BROWSER values and desktop entry ids from outside. Whatever the
 // address holds, it stays inside the arguments it was put in and never changes how many there are
 // or which program runs; an id never leads out of the applications folders.

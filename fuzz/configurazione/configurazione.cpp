@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build configuration table: a table text through the resource reader and the configuration
 // reader. Only the messages the reader has are ever given, in their exact form; a switch is on or
 // off only when its value is exactly "1" or "0", and a bad one is always reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount texts against a reference of their own, written in 128-bit integers and decimal
 // strings so that it shares no arithmetic with the code under test, and the round trips between
 // texts and amounts.

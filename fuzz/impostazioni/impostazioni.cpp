@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: its text form and the store on disk. A text read and written back reads as
 // the same settings; a value set, written and read back is the one set; a save that fails part
 // way leaves the old file byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine under random keys, commands and pastes of random bytes, with exchange multipliers
 // that are NaN, infinite, zero or extreme and any VAT rate. No failure escapes EseguiComando, the
 // decimals stay 0 to 4, and what copy gives, pasted back, is the same amount.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures live in a static library, whose resource initialiser the linker would drop: a
 // program calls this once, before it loads any ":/abaquo/images/..." picture.

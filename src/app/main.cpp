@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Abaquo: the application object, the command line, the platform services and the event loop.
 
 #include "config/TabellaRisorse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's grid: the plain string grid plus drawing routines per kind of cell (text, tick box,
 // picture), a column that takes the spare width, a strip at the right edge, a fixed standard font,

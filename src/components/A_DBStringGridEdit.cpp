@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing half of TA_DBStringGrid: when the editor may show, the commit gate, the moves between
 // cells the owner accepts, the zero rule, and the in-place editor's keys.
 #include "components/A_DBStringGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line box for an amount: beside its text it keeps the amount the text stands for, and lets
 // its owner accept or refuse every change the user makes, text by text. A refused change is undone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that never hides any of its text: when the text is wider than the label, it is drawn in
 // a smaller size of the same font, down to the size that fits. A figure cut or elided at its left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text label whose text takes another colour while the pointer is over it, so that it can serve
 // as a link. Clicks and the cursor are left to the owner.

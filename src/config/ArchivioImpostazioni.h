@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user key-value store that holds the settings: string values by key path (backslash
 // separated, as "Software\Verlumi\Abaquo\Impostazioni") and value name. It never reports anything

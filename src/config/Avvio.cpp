@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/Avvio.h"
 
 TAvvio Prepara_Avvio(const TRigheConfigurazione& Righe, std::string_view LinguaUtente,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first steps of the main window's creation that need no window: the build configuration, the
 // settings key, the application title and the user settings. Message boxes, the language texts and

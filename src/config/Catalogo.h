@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text that changes with the interface language, one record per window, so that a window's
 // Imposta_Lingua applies its record in one call. Error box texts stay Italian and live with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display's colour schemes: the table in list and stepping order, the lookup by code (the last
 // match wins) and the step through the table. Painting the widgets is the main window's job.

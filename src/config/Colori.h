@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 32-bit colour values: red in the lowest byte, then green, then blue; the top byte is 00 for
 // plain RGB, 02 for a palette-relative RGB, 80 for a system colour (low byte its index). Also the

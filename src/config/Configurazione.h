@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The build configuration: KEY = "value" lines among the build's numbered resources, read once at
 // start-up into TConfigurazione. Nothing here shows a message box: the reader hands back the texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings: where they live in the store, and how they are read at start-up and written
 // at every close, each value with its default and its parsing rule.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the configuration table file INPUT into the C++ source OUTPUT as a byte array, so the
 # program carries its table without a resource system. Run with cmake -P at build time.
 file(READ "${INPUT}" contenuto HEX)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/Lingue.h"
 
 std::optional<TLingua> Cerca_Lingua(std::string_view Nome) {

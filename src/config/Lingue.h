@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two interface languages, named by their display names (compared exactly), the start-up
 // choice for "System", the language error text and the options window's language list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string resources of a build: numbered lines read from a table text, one entry per line as
 // "<id> <line>" with \r, \n, \t and \\ escapes. This only turns the text into numbered lines; what

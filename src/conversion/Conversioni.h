@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five exchange pairs, the active pair and direction, and the conversion of the displayed
 // amount for the conversion line. The layout of the display for the line shown or hidden is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended-precision steps on scaled amounts and the arithmetic failures they raise. Arithmetic
 // failures are the one kind of failure raised as exceptions: the engine catches them per command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation engine: one command at a time through EseguiComando, the three states, number
 // entry, the arithmetic on scaled amounts, the tape rows and the register rows. What it shows is a

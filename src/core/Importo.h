@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scaled amounts: signed 64-bit counts of ten-thousandths (the amount 1 is 10000), and the regional
 // separators the texts of amounts are written with. Core never asks the system for the separators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number entry: digits, the decimal separator, deleting the last digit, the pasted amount, and how
 // an amount reaches the display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second view of the displayed amount: the two currency names and the converted figure. The
 // engine owns the texts and asks the converter it is given to refresh them after every amount

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a key press, a keypad button or a clipboard shortcut becomes one engine command or one window
 // action. Key codes are the virtual-key numbers the key table is written in; the window translates

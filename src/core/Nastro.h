@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows the tape window shows, copies and prints: one per operation in list order, then the
 // current-value row. Drawing, copying and printing them are the window's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of the tape and the rule that turns a row into the two texts the register and the tape
 // show for it. The list itself and the recording of rows belong to the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation list (the tape) and the register rows refilled from its newest rows.
 
 #include "Calcolatrice.h"

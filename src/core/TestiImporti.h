@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The amount text and rounding functions shared by the engine, the register, the tape, the
 // conversion line, the clipboard, the settings store and the options window. Pure functions: the

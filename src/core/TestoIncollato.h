@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a pasted text as an amount. Unlike the cleaned parse it takes an amount grouped the way the
 // locale shows it (so the display's own text pastes back whole), refuses two numbers pasted at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store on Linux: one text file (FormatoImpostazioni.h) holding every key path the
 // program uses, rewritten whole through a new file renamed over the old one, so that a crash or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding and starting the user's default web browser on one address. The lookup follows the
 // desktop's own rules ($BROWSER, else the desktop entry that xdg-mime names for web addresses) and

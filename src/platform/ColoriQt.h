@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32-bit colour values of the schemes and the build configuration as Qt colours.
 

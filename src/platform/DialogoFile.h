@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog in which the user names a file to save, behind an interface so that tests choose the
 // file without a screen.

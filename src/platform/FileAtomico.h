@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a whole file through a new file renamed over the old one, so that a failure halfway
 // leaves the previous file, or no file, and never half of one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form of the settings file: one "[key path]" line per key, then its "name=value" lines.
 // Values that begin or end with a blank, or begin with a double quote, are written between double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: one HTML page per help context, installed beside the program, opened in the
 // user's browser. Which page and which folder are decided by pure functions; the opener only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running program per user and display. The first start listens on a local socket in the
 // runtime folder; a later start connects, hands over its wish to see the window and leaves. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's language as a short code ("it", "en"...), for the "System" language choice.
 

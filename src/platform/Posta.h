@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing one message to the user's mail program, with the result codes of the system's simple
 // mail interface: log on, send with the mail program's compose dialog, log off. On Linux the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The primary screen: its size and its density, which decide where the window goes and a few
 // pixel adjustments of the layout.

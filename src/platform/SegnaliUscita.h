@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGHUP and SIGINT, which a desktop session or systemd sends at logout, turned into a
 // Qt signal on the event loop, so that the program leaves the way its close box does and keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services the windows use, built once by main() and handed down; tests hand in
 // fakes. No singletons: every window reaches the system through this.

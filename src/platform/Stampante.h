@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as a line-by-line text device: the print dialog, then one job that writes each line
 // below the previous one at the font's line height from the top left of the printable area, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain grid of text cells: column widths, row heights, fixed heading rows and columns, grid
 // lines, scroll bars, a current cell with optional whole-row selection, and an in-place line

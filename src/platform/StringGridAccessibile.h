@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader sees of a TStringGrid: a table of rows and cells, the fixed heading row
 // naming the columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string grid's input: the in-place editor, keys, mouse and focus.
 #include "platform/StringGrid.h"
 

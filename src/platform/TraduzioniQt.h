@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the standard buttons of the message boxes, the edit boxes' menus) in the
 // interface language, from the translations installed with Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation, first showing and closing of the main window.
 
 #include "FCalcolatrice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: it owns everything that lives for the whole run (the engine, the exchange
 // table, the build configuration, the settings, the colour schemes, the language) and turns keys,

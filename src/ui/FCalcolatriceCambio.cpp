@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: showing, closing, keys, the VAT filter and the lists.
 
 #include "FCalcolatriceCambio.h"

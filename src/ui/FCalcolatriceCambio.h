@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options window: VAT rate, decimals, colour scheme, language, confirmation on Esc, exchange
 // handling and the five exchange pairs. There is no cancel. The pair, the pairs' names and rates,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's widgets, at their places and sizes at 96 dots per inch.
 
 #include "FCalcolatriceCambio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exchange grid of the options window: filling, drawing, choosing the pair and editing the
 // names and rates.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the display shows: the engine's figures and register, the conversion line's layout, the
 // colour scheme and the language's texts.
 

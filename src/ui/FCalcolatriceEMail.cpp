@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recommend-by-e-mail window: its widgets, texts, keys and the send link.
 
 #include "FCalcolatriceEMail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window that invites the user to recommend the program, and the sending of one message to
 // the user's mail program through the mail service (log on, send with its dialog, log off).

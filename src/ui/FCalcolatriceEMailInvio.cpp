@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending one message through the mail service, and reporting its failures.
 
 #include "FCalcolatriceEMail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's secondary windows: opening them over it, and its refresh after the options.
 
 #include "FCalcolatrice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sizes, top-most mode, placement, link, banner and help.
 
 #include "FCalcolatrice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FCalcolatriceNastro.h"
 #include "Global.h"
 #include "Immagini.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape window: the whole operation list as a paper tape, with the number being worked on as a
 // bold last row; it clears the tape, copies it to the clipboard, prints it, saves it to a file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys, buttons, icons and the clipboard of the main window.
 
 #include "FCalcolatrice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window shares: the message boxes, the version, placement, texts and the font.
 

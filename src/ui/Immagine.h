@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that reacts to the mouse like the window's small icons: a press of any button, a
 // click and a double click. A screen reader sees it as a button it can press.

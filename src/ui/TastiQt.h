@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A toolkit key event as the key table reads it: the key code, Shift, Ctrl and Alt, and the
 // character the keyboard layout produced.

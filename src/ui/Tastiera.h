@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keypad as a description table: each button's name, face, place and what it sends. The main
 // window builds the buttons from it; a click goes through the same path as the matching key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three grids set up as the windows set them up (register, tape, exchange table), with the
 // owner-draw handlers those windows give them, for the tests and the snapshot tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the register, the tape and the exchange table, set up as their windows set them up,
 // into one PNG: griglie_istantanea <file.png>
 #include "Griglie_Prova.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of TA_DBStringGrid: cells are rendered into an image and compared with the text or the
 // picture drawn where and in the colours the drawing rules put them.
 #include "Griglie_Prova.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TA_EditCurr with the options window's VAT filter, typed into with real keys, entered and left by
 // moving the focus.
 #include "components/A_EditCurr.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // THighlightLabel under a real pointer moving over it and away.
 #include "components/HighlightLabel.h"
 

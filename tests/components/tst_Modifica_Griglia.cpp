@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing in TA_DBStringGrid, driven by real key presses and mouse clicks on a shown window: when
 // the editor shows, when the typed text reaches the cell and the owner, moves between accepted
 // cells, the zero rule, and the editor's own limits.

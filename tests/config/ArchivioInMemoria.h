@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A store in memory for the settings tests: keeps every value and the order of reads and writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArchivioInMemoria.h"
 #include "config/Avvio.h"
 #include "config/TabellaRisorse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration the shipped table gives, read by the real reader, for an Italian user.
 

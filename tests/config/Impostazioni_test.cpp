@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArchivioInMemoria.h"
 #include "ConfigurazioneSpedita.h"
 #include "config/Impostazioni.h"

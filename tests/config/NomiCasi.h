@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readable names for table cases made from a text of the case: letters and digits kept, the rest
 // dropped, and the index appended so that two similar texts stay apart.

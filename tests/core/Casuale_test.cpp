@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random key sequences through the engine, checking what must hold after every command whatever
 // was typed. Run under the sanitizers, this is also the search for undefined behaviour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An engine set up as the main window sets it up, driven by a compact key script:
 // digits and . , + - * / x : = % as typed; _ clear entry; B delete last digit; U add VAT;

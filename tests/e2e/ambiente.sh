@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end journeys: a private X server with a window manager, settings and runtime
 # folders of their own, and the helpers that start, find and drive the program. The sourcing script
 # sets `programma` first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One program per display: a second start, as from the menu, shows the running program's window
 # and leaves; after a crash the next start is not fooled by the socket left behind.
 # Usage: istanza.sh PATH_TO_ABAQUO

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the running program: the figure by its name, the figure read
 after 2 + 3 Return with the change announced, and the register's rows. Run with the system
 python3 (pyatspi), inside the D-Bus session of lettore_schermo.sh; exits 1 with FAIL on a fault."""

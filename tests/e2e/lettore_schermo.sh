@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of the real program: under a D-Bus session of its own with the
 # accessibility registry, the figure is found by its name, 2 + 3 Return is typed, the figure reads
 # 5,00 and its change is announced, and the register reads its three rows.

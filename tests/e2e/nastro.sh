@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tape with the main window top-most: F2 opens it above the main window, Ctrl+C there puts its
 # rows on the clipboard exactly, Esc closes it and the calculator takes keys again; a double click on
 # a row closes the tape and takes that row's amount into the display, to be calculated on.

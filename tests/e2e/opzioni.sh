@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options window of the real program, with the main window top-most: F4 opens it above the
 # main window, a new VAT rate typed and Enter, then PageUp adds that rate; the language switched
 # to English there changes the options window's title, the main window's texts and the tape's title.

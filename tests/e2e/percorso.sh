@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A day's first minutes with the real program: start minimized, restore, add, copy, VAT, currency
 # inversion, the three sizes, two decimals less, leave with Esc; then a second start that finds the
 # settings the first one wrote. Usage: percorso.sh PATH_TO_ABAQUO

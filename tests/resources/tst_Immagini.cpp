@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the window is in the resource library under its component's name, is a valid
 // SVG of the size its place in the window has, draws something, and stays inside that size.
 

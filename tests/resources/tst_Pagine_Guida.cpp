@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages hold together: every local link, picture and style sheet they name exists, every
 // "#anchor" names an id of its page, and each page names every key the program reacts to.
 

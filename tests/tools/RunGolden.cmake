@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the engine driver with the arguments of a golden file (one per line, up to a line "---") and
 # compares what it prints with the rest of the file. A first expected line "exit N" checks the exit
 # status instead of the output. In an argument, \xHH stands for the byte HH, which a text file of

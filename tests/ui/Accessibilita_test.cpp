@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows and hears while the calculator is used.
 
 #include "Finti.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the display shows fits inside its label, in every size, language and scale factor (the
 // ctest runs set QT_SCALE_FACTOR): a figure drawn cut at its left is read as another number.
 

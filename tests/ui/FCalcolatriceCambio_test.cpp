@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window opened from the main window with F4, driven by keys and clicks inside its
 // modal loop, then closed; what it changed at once and what the main window shows afterwards.
 #include "Finti.h"

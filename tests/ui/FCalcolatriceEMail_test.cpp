@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recommendation window and the sending of a message: the message built for the mail service,
 // its result codes and their error boxes, and xdg-email run with an argument list.
 #include "Finti.h"

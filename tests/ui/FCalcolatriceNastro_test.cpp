@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Finti.h"
 #include "components/A_DBStringGrid.h"
 #include "config/Lingue.h"

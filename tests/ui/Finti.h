@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-written stand-ins for the platform services, recording what the window asked of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture a window shows is drawn for the pixel ratio of its screen (the ctest runs set
 // QT_SCALE_FACTOR), not a small bitmap enlarged.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with accessibility live, as under a screen reader: its own X server and D-Bus
 # session with the accessibility registry, on the xcb platform (the offscreen one has no bridge to
 # the accessibility bus, so no event would ever leave the program).

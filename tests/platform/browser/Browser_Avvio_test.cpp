@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup through a fake xdg-mime and fake desktop entries, and real detached starts of a
 // script that writes down the arguments it received.
 
