@@ -81,6 +81,18 @@ finestra_principale() {
     return 1
 }
 
+# The mapped window the window manager manages with that title, if there is one.
+finestra_di_nome() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && {
+            echo "$w"
+            return 0
+        }
+    done
+    return 1
+}
+
 stato_wm() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 
 attiva() {

@@ -9,28 +9,6 @@ set -uo pipefail
 programma=${1:?usage: nastro.sh PATH_TO_ABAQUO}
 source "$(dirname "$0")/ambiente.sh"
 
-# The managed window titled Nastro, when it is mapped.
-finestra_nastro() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Nastro$' 2>/dev/null); do
-        xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && {
-            echo "$w"
-            return 0
-        }
-    done
-    return 1
-}
-
-# The managed windows from bottom to top, in decimal.
-pila() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
-        printf '%d\n' "$id"
-    done
-}
-
-posizione_in_pila() { pila | grep -nx "$1" | cut -d: -f1; }
-
 avvia --shown
 entro 60 finestra_principale >/dev/null || fallito "the main window did not appear"
 w=$(finestra_principale)
@@ -41,29 +19,28 @@ xdotool key 2 plus 3 Return
 copia_e_verifica 5 "2 + 3 Enter"
 
 xdotool key F2
-entro 10 finestra_nastro >/dev/null || fallito "F2 did not open the tape"
-n=$(finestra_nastro)
-entro 5 '[[ -n $(posizione_in_pila "$n") ]]' || fallito "the tape is not in the stacking list"
-sopra() { (($(posizione_in_pila "$n") > $(posizione_in_pila "$w"))); }
-entro 5 sopra || fallito "the tape is below the main window: $(pila | tr '\n' ' ')"
+entro 10 'finestra_di_nome Nastro >/dev/null' || fallito "F2 did not open the tape"
+n=$(finestra_di_nome Nastro)
+entro 5 'sopra "$n" "$w"' ||
+    fallito "the tape is below the main window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 
 attiva "$n"
 atteso=$'                2,00 +\r\n                3,00 =\r\n                5,00 T\r\n                     '
 copia_e_verifica "$atteso" "Ctrl+C in the tape"
 
 xdotool key Escape
-entro 10 '! finestra_nastro >/dev/null' || fallito "Esc did not close the tape"
+entro 10 '! finestra_di_nome Nastro >/dev/null' || fallito "Esc did not close the tape"
 attiva "$w"
 xdotool key 4 Return
 copia_e_verifica 4 "the calculator after the tape closed"
 
 xdotool key F2
-entro 10 finestra_nastro >/dev/null || fallito "F2 did not open the tape again"
-n=$(finestra_nastro)
+entro 10 'finestra_di_nome Nastro >/dev/null' || fallito "F2 did not open the tape again"
+n=$(finestra_di_nome Nastro)
 attiva "$n"
 # The second row, "3,00 =": rows are 14 pixels high below the grid's top at 2.
 xdotool mousemove --window "$n" 100 23 click --repeat 2 --delay 80 1
-entro 10 '! finestra_nastro >/dev/null' || fallito "a double click on a row did not close the tape"
+entro 10 '! finestra_di_nome Nastro >/dev/null' || fallito "a double click on a row did not close the tape"
 attiva "$w"
 copia_e_verifica 3 "the amount of the tape's second row"
 xdotool key plus 1 Return

@@ -9,18 +9,6 @@ set -uo pipefail
 programma=${1:?usage: opzioni.sh PATH_TO_ABAQUO}
 source "$(dirname "$0")/ambiente.sh"
 
-# The managed window with that title, if there is one.
-finestra_di_nome() {
-    local w
-    for w in $(xdotool search --name "^$1\$" 2>/dev/null); do
-        xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state' && {
-            echo "$w"
-            return 0
-        }
-    done
-    return 1
-}
-
 # Whether the first window is above the second in the window manager's stacking order.
 sopra() {
     local pila alto basso
