@@ -102,13 +102,7 @@ void TfrmCalcolatriceCambio::Crea_Componenti() {
     hglVerlumi->setCursor(Qt::PointingHandCursor);
     hglVerlumi->installEventFilter(this);
 
-    btnChiudi = Crea<QToolButton>(pnlGen, "btnChiudi", {458, 266, 57, 22});
-    btnChiudi->setAutoRaise(true);
-    btnChiudi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnChiudi->setIcon(Icona_Programma("btnChiudi"));
-    btnChiudi->setText(QStringLiteral("&Chiudi"));
-    btnChiudi->setToolTip(Testo_Catalogo(HINT_CHIUDE_LA_FINESTRA));
-    connect(btnChiudi, &QToolButton::clicked, this, &QDialog::accept);
+    btnChiudi = Crea_Pulsante_Chiudi(*this, pnlGen, {458, 266, 57, 22});
 }
 
 void TfrmCalcolatriceCambio::Crea_Griglia() {

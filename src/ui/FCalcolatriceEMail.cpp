@@ -92,15 +92,7 @@ TfrmCalcolatriceEmail::TfrmCalcolatriceEmail(TServizi& Servizi,
     pnlFocus->setGeometry(3, 126, 105, 26);
     pnlFocus->setFocusPolicy(Qt::StrongFocus);
 
-    btnChiudi = new QToolButton(this);
-    btnChiudi->setObjectName("btnChiudi");
-    btnChiudi->setGeometry(317, 137, 57, 22);
-    btnChiudi->setAutoRaise(true);
-    btnChiudi->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btnChiudi->setIcon(Icona_Programma("btnChiudi"));
-    btnChiudi->setText(QStringLiteral("&Chiudi"));
-    btnChiudi->setToolTip(Testo_Catalogo(HINT_CHIUDE_LA_FINESTRA));
-    connect(btnChiudi, &QToolButton::clicked, this, &QDialog::accept);
+    btnChiudi = Crea_Pulsante_Chiudi(*this, this, {317, 137, 57, 22});
 
     qApp->installEventFilter(this);
 }

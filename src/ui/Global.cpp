@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Global.h"
+#include "Immagini.h"
+
+#include "config/Catalogo.h"
 
 #include "components/A_DBStringGrid.h"
 #include "platform/Browser.h"
@@ -9,6 +12,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -41,6 +45,19 @@ void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto) {
                                        Guida.Pagina_Attesa(Contesto));
     else
         Segnala_Esito_Browser(Dialoghi, Esito);
+}
+
+QToolButton* Crea_Pulsante_Chiudi(QDialog& Finestra, QWidget* Padre, const QRect& Posto) {
+    auto* Pulsante = new QToolButton(Padre);
+    Pulsante->setObjectName("btnChiudi");
+    Pulsante->setGeometry(Posto);
+    Pulsante->setAutoRaise(true);
+    Pulsante->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Pulsante->setIcon(Icona_Programma("btnChiudi"));
+    Pulsante->setText(QStringLiteral("&Chiudi"));
+    Pulsante->setToolTip(Testo_Catalogo(HINT_CHIUDE_LA_FINESTRA));
+    QObject::connect(Pulsante, &QToolButton::clicked, &Finestra, &QDialog::accept);
+    return Pulsante;
 }
 
 bool Tasti_Finestra_Secondaria(QDialog& Finestra, const QKeyEvent& Tasto, IGuida& Guida,

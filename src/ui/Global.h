@@ -12,6 +12,8 @@
 class IBrowser;
 class QDialog;
 class QKeyEvent;
+class QToolButton;
+class QWidget;
 class IDialoghi;
 class IGuida;
 
@@ -27,6 +29,9 @@ void Apri_Pagina_Web(IBrowser& Browser, IDialoghi& Dialoghi, const QString& Indi
 // Opens the help at a context; says so when the page is missing or the browser fails, as the help
 // pages promise.
 void Apri_Guida(IGuida& Guida, IDialoghi& Dialoghi, int Contesto);
+
+// The "Chiudi" button of a secondary window at its place in Padre: it closes the window.
+QToolButton* Crea_Pulsante_Chiudi(QDialog& Finestra, QWidget* Padre, const QRect& Posto);
 
 // The keys every secondary window knows: Esc and Enter close it, F1 opens the help at context 1.
 // True when the key was one of them.
