@@ -88,6 +88,11 @@ void TfrmCalcolatriceCambio::Crea_Componenti() {
         Lista->setVisible(Stato_.Configurazione.MODIFICA_COLORI_ON);
     for (QWidget* Lista : {static_cast<QWidget*>(lblLingua), static_cast<QWidget*>(cboLingue)})
         Lista->setVisible(Stato_.Configurazione.CAMBIO_LINGUA_ON);
+    // On Linux a screen reader names a list by the label it is tied to, not by its own name.
+    lblIva->setBuddy(editIVA);
+    lblCifreDec->setBuddy(cboCifreDec);
+    lblColorazioni->setBuddy(cboColorazioni);
+    lblLingua->setBuddy(cboLingue);
 
     Bevel1 = Crea<QFrame>(pnlGen, "Bevel1", {2, 262, 514, 2});
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);

@@ -8,6 +8,7 @@
 #include "ui/FCalcolatriceCambio.h"
 #include "ui/Global.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,6 +334,24 @@ private slots:
         QVERIFY(W.findChild<QWidget*>("pnlRisultato")->palette() != Prima);
         QTest::keyClick(&W, Qt::Key_PageUp);
         QCOMPARE(Testo(W, "lblRisultato"), QString("8,8000"));
+    }
+
+    void eachBoxIsLabelledForAScreenReader() {
+        Avvia();
+        Opzioni([](TfrmCalcolatriceCambio& D) {
+            for (const auto& [Casella, Etichetta] :
+                 {std::pair{"editIVA", "lblIva"}, std::pair{"cboCifreDec", "lblCifreDec"},
+                  std::pair{"cboColorazioni", "lblColorazioni"},
+                  std::pair{"cboLingue", "lblLingua"}}) {
+                QAccessibleInterface* Box =
+                    QAccessible::queryAccessibleInterface(D.findChild<QWidget*>(Casella));
+                QVERIFY(Box != nullptr);
+                bool Trovata = false;
+                for (const auto& [Altro, Relazione] : Box->relations(QAccessible::Label))
+                    Trovata = Trovata || Altro->object() == D.findChild<QLabel*>(Etichetta);
+                QVERIFY2(Trovata, Casella);
+            }
+        });
     }
 
     void keysButtonAndLink_data() {
